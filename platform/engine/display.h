@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/base/delegate.h"
+#include "platform/base/process.h"
+#include "platform/base/ref.h"
+#include "platform/engine/draw_list.h"
+#include "platform/engine/geometry.h"
+
+namespace platform {
+
+class DesktopWindow;
+class Renderer;
+class Texture;
+
+/// Turns the scene, the stage and the host's overlays into pixels, in a window or without one.
+class Display : public ProcessWide<Display> {
+public:
+    Display();
+    ~Display();
+
+    /// Raised for every frame that is drawn, after the cameras and canvases have added theirs. A listener
+    /// sets its `DrawOrder`, then adds what it shows.
+    Event<DrawList&> onCollect;
+
+    /// Opens a resizable window in the shape of the screen, as large as fits the display. Throws when there
+    /// is no display.
+    void OpenWindow(const std::string& title);
+    bool HasWindow() const { return window_ != nullptr; }
+    /// From the coordinates of mouse events to screen pixels, both from the top left.
+    Vec2 WindowToScreen(Vec2 point) const;
+
+    /// Paints what has changed since the last call and shows it in the window, if there is one. False when
+    /// nothing had changed.
+    bool DrawFrame();
+    /// The screen as it is now, at the screen's own resolution.
+    Ref<Texture> Capture();
+
+private:
+    DrawList& Collect();
+
+    DrawList list_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<DesktopWindow> window_;
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/base/files.h"
+#include "platform/base/ref.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/geometry.h"
+
+namespace platform {
+
+class Bitmap;
+
+/// A picture. Pixel coordinates count from the top left. One that comes from a file is decoded when it is
+/// first drawn, and again should the pixel cache have dropped it, so holding many costs next to nothing.
+class Texture : public Asset {
+public:
+    static constexpr int kMaxSide = 4096;
+
+    /// The PNG or JPEG of that resource path; empty when there is none.
+    static Ref<Texture> LoadAsset(const std::string& path);
+    /// Empty, with an error logged, when the file is no readable picture.
+    static Ref<Texture> FromFile(const std::string& file);
+    /// Empty when the bytes are no PNG or JPEG of at most `kMaxSide` pixels a side.
+    static Ref<Texture> Decode(const Bytes& encoded);
+    /// A writable texture; throws for a side outside 1 to `kMaxSide`.
+    static Ref<Texture> Create(int width, int height, Color fill = Color::Clear());
+
+    /// Takes over `pixels`; the result is writable.
+    explicit Texture(Bitmap&& pixels);
+    Texture(std::string file, int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+    /// A writable copy of the whole picture, or of the part of `area` that lies inside it.
+    Ref<Texture> Copy() const;
+    Ref<Texture> Copy(const PixelRect& area) const;
+    Bytes EncodePng() const;
+
+    /// Clear outside the picture. A fully transparent pixel has no colour.
+    Color GetPixel(int x, int y) const;
+    /// Writing ignores what lies outside the picture and shows after `Apply`. It throws for a texture that
+    /// comes from a file, which is shared: write to a `Copy`.
+    void SetPixel(int x, int y, Color color) { Fill({x, y, 1, 1}, color); }
+    void Fill(const PixelRect& area, Color color);
+    /// Replaces every pixel from rows of red, green, blue and alpha bytes, `pitch` bytes apart.
+    void SetRgba(const std::uint8_t* rows, int pitch);
+    void Apply();
+
+    /// Equal for textures of the same file.
+    std::uint64_t Id() const { return id_; }
+    /// Counts the calls of `Apply` that changed something.
+    std::uint32_t Version() const { return version_; }
+    /// What differs between this version and the one before.
+    const PixelRect& LastChange() const { return lastChange_; }
+    std::shared_ptr<const Bitmap> Pixels() const;
+
+private:
+    Bitmap& Writable();
+
+    std::string file_;
+    std::shared_ptr<Bitmap> own_;
+    int width_;
+    int height_;
+    std::uint64_t id_;
+    std::uint32_t version_ = 0;
+    PixelRect unapplied_;
+    PixelRect lastChange_;
+};
+
+/// A whole texture as scene objects show it.
+class Sprite : public Asset {
+public:
+    /// The picture of that resource path, pivot at its centre; empty when there is none.
+    static Ref<Sprite> LoadAsset(const std::string& path);
+
+    explicit Sprite(Ref<Texture> texture, Vec2 pivot = {0.5f, 0.5f})
+        : texture(std::move(texture)), pivot(pivot) {}
+
+    Ref<Texture> texture;
+    /// From (0, 0) at the bottom left to (1, 1) at the top right.
+    Vec2 pivot;
+    float pixelsPerUnit = 100;
+};
+
+}  // namespace platform
