@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Builds the game's resources from assets/. assets/README.md says what becomes of each source."""
+
+import argparse
+import json
+import os
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from asset_build import fonts, pictures, sounds, tables
+from asset_build.outputs import copy_of, digest_of, write_atomically
+from sources import ROOT, SourceError
+
+MANIFEST = ".manifest.json"
+RECIPE_FOLDERS = ("pictures", "sounds", "tables")
+
+
+def files_below(folder):
+    return sorted(path for path in folder.rglob("*") if path.is_file() and path.suffix != ".md")
+
+
+def plain_outputs(assets):
+    """What is no recipe keeps its path: an SVG file is drawn, anything else copied."""
+    for source in files_below(assets):
+        top, *rest = source.relative_to(assets).parts
+        if top in RECIPE_FOLDERS:
+            continue
+        path = Path("UI" if top == "ui" else top, *rest)
+        if source.suffix == ".svg":
+            yield pictures.output_of(str(path.with_suffix(".png")), str(source), source.read_text("utf-8"))
+        else:
+            yield copy_of(source, str(path))
+
+
+def plan(assets, settings):
+    """Every output, by path."""
+    outputs = {}
+    for output in (
+        *sounds.outputs(assets / "sounds"),
+        *pictures.outputs(assets / "pictures"),
+        *tables.outputs(assets / "tables", settings),
+        *fonts.outputs(),
+        *plain_outputs(assets),
+    ):
+        if output.path in outputs:
+            raise SourceError(f"{output.where}: {output.path} is also made by {outputs[output.path].where}")
+        outputs[output.path] = output
+    return outputs
+
+
+def read_manifest(out):
+    """The digest of the last build's sources, and those of its outputs by path."""
+    try:
+        manifest = json.loads((out / MANIFEST).read_bytes())
+        return manifest["sources"], manifest["outputs"]
+    except (OSError, ValueError, KeyError):
+        return None, {}
+
+
+def write_manifest(out, sources, digests):
+    write_atomically(out / MANIFEST, json.dumps({"sources": sources, "outputs": digests}, indent=0).encode())
+
+
+def remove(out, path):
+    (out / path).unlink(missing_ok=True)
+    for folder in (out / parent for parent in Path(path).parents[:-1]):
+        if folder.is_dir() and not any(folder.iterdir()):
+            folder.rmdir()
+
+
+def build(assets, out, settings):
+    """Brings `out` up to date and returns the number of files that took."""
+    inputs = [settings, *files_below(assets), *sorted((ROOT / "tools").rglob("*.py"))]
+    sources = digest_of(*(part for path in inputs for part in (path, path.read_bytes())))
+    built_sources, built = read_manifest(out)
+    present = {path: digest for path, digest in built.items() if (out / path).is_file()}
+    if sources == built_sources and present == built:
+        return 0
+
+    outputs = plan(assets, settings)
+    for path in built.keys() - outputs.keys():
+        remove(out, path)
+    due = [output for path, output in outputs.items() if present.get(path) != output.digest]
+    digests = {path: output.digest for path, output in outputs.items()}
+    # Should this build fail halfway, the next one must not trust what it was about to replace.
+    write_manifest(out, None, digests | {output.path: None for output in due})
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(lambda output: write_atomically(out / output.path, output.make()), due))
+    write_manifest(out, sources, digests)
+    return len(due)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--out", type=Path, required=True, help="the folder to build into")
+    parser.add_argument("--settings", type=Path, required=True, help="the settings file, for the tables' key")
+    parser.add_argument("--assets", type=Path, default=ROOT / "assets", help="the folder of sources")
+    options = parser.parse_args()
+    try:
+        count = build(options.assets.resolve(), options.out, options.settings.resolve())
+    except SourceError as error:
+        sys.exit(f"error: {error}")
+    except OSError as error:
+        sys.exit(f"error: {error.filename}: {error.strerror}")
+    if count:
+        print(f"Built {count} assets")
+
+
+if __name__ == "__main__":
+    main()
