@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+using Bytes = std::vector<uint8_t>;
+using ByteView = std::span<const uint8_t>;
+
+inline Bytes BytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+inline std::string TextOf(ByteView bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+/// Whether a regular file is there.
+bool FileExists(const std::string& path);
+
+/// Empty when the file cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// Writes through a temporary file and a rename, so that a killed process leaves the old content or the new.
+/// Makes the missing folders. Throws an error that names the path.
+void WriteFileAtomically(const std::string& path, std::string_view content);
+
+/// Whether a file was removed.
+bool RemoveFile(const std::string& path);
+
+/// Makes the folder and its missing parents. Throws an error that names the path.
+void MakeFolders(const std::string& path);
+
+/// Whether a name from outside stays inside the folder it is joined to: not empty, not absolute, and without
+/// "..", backslashes or NUL.
+bool IsContainedPath(std::string_view relativePath);
+
+/// The folder above the running program's, ending in "/". The built assets and the settings lie there.
+std::string InstallFolder();
+
+}  // namespace platform
