@@ -1,0 +1,100 @@
+#include "platform/base/cipher.h"
+
+#include <openssl/evp.h>
+
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+const unsigned char* Raw(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+int Length(std::size_t size) {
+    if (size > std::numeric_limits<int>::max() / 2)
+        throw std::length_error("too much data for the cipher library");
+    return static_cast<int>(size);
+}
+
+const EVP_CIPHER* AesFor(std::string_view key) {
+    switch (key.size()) {
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
+        default:
+            throw std::invalid_argument("an AES key has 16, 24 or 32 bytes");
+    }
+}
+
+Bytes RunAesCbc(ByteView input, std::string_view key, std::string_view iVector, bool encrypts) {
+    const EVP_CIPHER* aes = AesFor(key);
+    if (iVector.size() != kAesBlockSize) throw std::invalid_argument("an AES vector has 16 bytes");
+    if (input.size() % kAesBlockSize != 0)
+        throw std::invalid_argument("the data is not a whole number of AES blocks");
+    if (input.empty()) return {};
+
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  &EVP_CIPHER_CTX_free);
+    Bytes output(input.size());
+    int written = 0;
+    if (!context || !EVP_CipherInit_ex(context.get(), aes, nullptr, Raw(key), Raw(iVector), encrypts) ||
+        !EVP_CIPHER_CTX_set_padding(context.get(), 0) ||
+        !EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), Length(input.size())))
+        throw std::runtime_error("the AES cipher failed");
+    return output;
+}
+
+}  // namespace
+
+Bytes EncryptAesCbc(ByteView plain, std::string_view key, std::string_view iVector) {
+    return RunAesCbc(plain, key, iVector, true);
+}
+
+Bytes DecryptAesCbc(ByteView cipher, std::string_view key, std::string_view iVector) {
+    return RunAesCbc(cipher, key, iVector, false);
+}
+
+std::string EncodeBase64(ByteView bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), Length(bytes.size()));
+    return text;
+}
+
+Bytes DecodeBase64(std::string_view text) {
+    std::string packed(text);
+    std::erase_if(packed, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+
+    // The library takes padding anywhere and decodes it as zero bytes.
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::size_t padding = packed.ends_with("==") ? 2 : packed.ends_with('=') ? 1 : 0;
+    if (packed.size() % 4 != 0 || packed.find_first_not_of(kAlphabet) < packed.size() - padding)
+        throw std::invalid_argument("the text is not Base64");
+
+    Bytes bytes(packed.size() / 4 * 3);
+    EVP_DecodeBlock(bytes.data(), Raw(packed), Length(packed.size()));
+    bytes.resize(bytes.size() - padding);
+    return bytes;
+}
+
+std::string Md5Hex(ByteView bytes) {
+    unsigned char digest[16];
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, EVP_md5(), nullptr))
+        throw std::runtime_error("the MD5 digest failed");
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char byte : digest) hex += {kDigits[byte >> 4], kDigits[byte & 0xF]};
+    return hex;
+}
+
+std::string Md5Hex(std::string_view text) {
+    return Md5Hex(std::span(Raw(text), text.size()));
+}
+
+}  // namespace platform
