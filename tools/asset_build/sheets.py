@@ -8,14 +8,18 @@ from html import escape
 from typing import NamedTuple
 
 from asset_build.fonts import text_width
-from sources import Node, read_xml
+from sources import Node, SourceError, read_xml
 
 EXPRESSION = re.compile(r"\{([^{}]+)\}")
 NUMBER = re.compile(r"-?(0|[1-9]\d*)(\.\d+)?")
 REFERENCE = re.compile(r"url\(#([\w-]+)\)")
+SVG_ELEMENTS = frozenset(
+    """circle clipPath defs ellipse filter g image line linearGradient marker mask path pattern polygon polyline
+    radialGradient rect stop svg symbol text tspan use""".split()
+)
 PLACEMENT = {"x": 0, "y": 0, "rotate": 0, "scale": 1, "flip": 0, "opacity": 1, "effect": ""}
 FUNCTIONS = {
-    "__builtins__": {each.__name__: each for each in (abs, int, len, max, min, range, round, str)},
+    "__builtins__": {each.__name__: each for each in (abs, chr, int, len, max, min, ord, range, round, str)},
     "sin": lambda degrees: math.sin(math.radians(degrees)),
     "cos": lambda degrees: math.cos(math.radians(degrees)),
     "noise": lambda *seed: random.Random(repr(seed)).random(),
@@ -181,14 +185,11 @@ class Sheet:
         for name in given.keys() - piece.attributes.keys() - PLACEMENT.keys():
             raise use.error(f"<{use.tag}> has no parameter '{name}'")
         inner.update(given)
-        for name, default in piece.attributes.items():
-            if name not in given:
-                inner[name] = _value(default, inner, piece)
         inner["_content"] = self._content(use, scope)
-        return _placed(self._content(piece, inner), *(inner[name] for name in PLACEMENT))
-
-
-SVG_ELEMENTS = frozenset(
-    """circle clipPath defs ellipse filter g image line linearGradient marker mask path pattern polygon polyline
-    radialGradient rect stop svg symbol text tspan use""".split()
-)
+        try:
+            for name, default in piece.attributes.items():
+                if name not in given:
+                    inner[name] = _value(default, inner, piece)
+            return _placed(self._content(piece, inner), *(inner[name] for name in PLACEMENT))
+        except SourceError as error:
+            raise use.error(f"in <{use.tag}>: {error}") from None
