@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/delegate.h"
+#include "platform/base/process.h"
+
+namespace platform {
+
+class Component;
+
+/// A point of the frame at which other layers do their work. Each listener has its own catch boundary.
+class FrameHook {
+public:
+    /// A listener that is already there is not added again.
+    void Add(Action<> listener);
+    void Remove(const Action<>& listener);
+
+    template <class Owner, class Target>
+    void Add(const Owner& owner, Target target) {
+        Add(Action<>(owner, std::move(target)));
+    }
+    template <class Owner, class Target>
+    void Remove(const Owner& owner, Target target) {
+        Remove(Action<>(owner, std::move(target)));
+    }
+
+private:
+    friend class Engine;
+    bool Has(const Action<>& listener) const;
+    void Run(const char* where);
+
+    std::vector<Action<>> listeners_;
+};
+
+/// The frame loop. One frame runs, in this order: the clocks and the input; the host's messages; `onPoll`;
+/// `onInput`; the components' first-frame, fixed-step and frame hooks; routines; tweens; `onFrame`; the
+/// components' late hooks; `onLateFrame`; destructions; `onDraw`; the routines that wait for the end of the
+/// frame; destructions again.
+class Engine : public ProcessWide<Engine> {
+public:
+    /// For sockets, transfers and the in-process server.
+    FrameHook onPoll;
+    /// For those who read `Input::Events()`.
+    FrameHook onInput;
+    FrameHook onFrame;
+    FrameHook onLateFrame;
+    /// Left out of frames that nobody looks at, so it must change no game state.
+    FrameHook onDraw;
+    /// After the components' quit hooks, before the scene is destroyed.
+    FrameHook onQuit;
+
+    static constexpr int kDefaultFrameRate = 60;
+    int targetFrameRate = kDefaultFrameRate;
+    /// The length of one frame at the target rate.
+    double FrameSeconds() const;
+    /// When false, the real-time loop rests while the window has no focus.
+    bool runInBackground = true;
+
+    /// Runs one frame that lasted `realSeconds`.
+    void RunFrame(double realSeconds, bool draw);
+    /// Runs that much time in frames of the target rate, at least one, at full speed and without drawing.
+    void Step(double seconds);
+    /// One such frame.
+    void StepFrame();
+
+    bool HasFocus() const { return focused_; }
+    void SetFocus(bool focused);
+    bool IsPaused() const { return paused_; }
+    /// Tells the components; the frames go on, so that the connection stays alive.
+    void SetPaused(bool paused);
+
+    /// The loop ends after the current frame, and its program then calls `Quit`.
+    void RequestQuit() { quitRequested_ = true; }
+    bool IsQuitRequested() const { return quitRequested_; }
+    /// The ordinary quit, once: quit hooks, destruction of the scene, saving of the preferences. Not inside a
+    /// frame.
+    void Quit();
+
+private:
+    template <class Call>
+    static void ForEachComponent(const char* where, Call call);
+    void RunFixedSteps();
+    static void EndFrame();
+
+    double unsteppedSeconds_ = 0;
+    bool focused_ = true;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool hasQuit_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/geometry.h"
+
+namespace platform {
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+/// What the app asks of the phone's display. A desktop window neither turns nor sleeps, so these are only
+/// kept.
+struct ScreenSettings {
+    static constexpr int kNeverSleep = -1;
+
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
+    bool autoRotateToPortrait = true;
+    bool autoRotateToPortraitUpsideDown = true;
+    bool autoRotateToLandscapeLeft = true;
+    bool autoRotateToLandscapeRight = true;
+    int sleepTimeout = 0;
+    int vSyncCount = 0;
+    int antiAliasing = 0;
+    bool fullScreen = true;
+};
+
+/// The phone's screen in pixels (720 by 1280 unless set), whatever the size of the window that shows it.
+class Screen {
+public:
+    static int Width();
+    static int Height();
+    static Vec2 Size() { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+    static void SetResolution(int width, int height, bool fullScreen = true);
+    static ScreenSettings& Settings();
+};
+
+}  // namespace platform

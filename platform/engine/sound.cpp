@@ -1,0 +1,182 @@
+#include "platform/engine/sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/base/log.h"
+#include "platform/base/process.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/time.h"
+
+namespace platform {
+namespace {
+
+constexpr int kChannels = 32;
+
+/// The open sound device. Samples share it, because they must be freed before it closes.
+struct SoundDevice {
+    ~SoundDevice() {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    /// Counts the sounds begun on each channel, so that a voice can tell whether its channel is still its
+    /// own.
+    std::array<unsigned, kChannels> turns{};
+};
+
+struct Output : ProcessWide<Output> {
+    std::shared_ptr<SoundDevice> device;
+};
+
+SDL_RWops* StreamOf(const Bytes& file) {
+    return SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+}
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+struct SoundSamples {
+    ~SoundSamples() { Mix_FreeChunk(chunk); }
+
+    std::shared_ptr<SoundDevice> device;
+    Mix_Chunk* chunk = nullptr;
+};
+
+/// One playing of a clip on the device.
+class SoundVoice {
+public:
+    /// Empty without a device, or when every channel is busy.
+    static std::shared_ptr<SoundVoice> Start(const AudioClip& clip, float volume, bool loop) {
+        const int channel = clip.samples_ ? Mix_GroupAvailable(-1) : -1;
+        if (channel < 0) return nullptr;
+        Mix_Volume(channel, MixerVolume(volume));
+        Mix_PlayChannel(channel, clip.samples_->chunk, loop ? -1 : 0);
+        return std::make_shared<SoundVoice>(clip.samples_, channel);
+    }
+
+    SoundVoice(std::shared_ptr<SoundSamples> samples, int channel)
+        : samples_(std::move(samples)), channel_(channel), turn_(++samples_->device->turns.at(channel)) {}
+
+    /// Runs a mixer call on the channel, unless a later sound has taken it.
+    template <class Call, class... Args>
+    void Control(Call call, Args... args) const {
+        if (samples_->device->turns.at(channel_) == turn_) call(channel_, args...);
+    }
+
+private:
+    std::shared_ptr<SoundSamples> samples_;
+    int channel_;
+    unsigned turn_;
+};
+
+Ref<AudioClip> AudioClip::Decode(const Bytes& file) {
+    SDL_AudioSpec format{};
+    Uint8* data = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV_RW(StreamOf(file), 1, &format, &data, &size)) throw std::runtime_error(SDL_GetError());
+    SDL_FreeWAV(data);
+
+    const Ref<AudioClip> clip = Make<AudioClip>();
+    const double bytesPerSecond = SDL_AUDIO_BITSIZE(format.format) / 8.0 * format.channels * format.freq;
+    clip->length_ = static_cast<float>(size / bytesPerSecond);
+    if (const std::shared_ptr<SoundDevice>& device = Output::Get().device) {
+        clip->samples_ = std::make_shared<SoundSamples>(device, Mix_LoadWAV_RW(StreamOf(file), 1));
+        if (!clip->samples_->chunk) throw std::runtime_error(SDL_GetError());
+    }
+    return clip;
+}
+
+AudioSource::~AudioSource() {
+    Stop();
+}
+
+void AudioSource::ReadTemplate(const TemplateFields& fields) {
+    fields.ReadAsset("clip", clip);
+    fields.Read("loop", loop);
+    fields.Read("playOnCreation", playOnCreation);
+    fields.Read("volume", volume_);
+}
+
+void AudioSource::OnEnabled() {
+    if (playOnCreation) Play();
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.f, 1.f);
+    if (voice_) voice_->Control(Mix_Volume, MixerVolume(volume_));
+}
+
+void AudioSource::Play() {
+    if (state_ == State::Paused && playing_ == clip) {
+        state_ = State::Playing;
+        if (voice_) voice_->Control(Mix_Resume);
+        return;
+    }
+    Stop();
+    if (!clip || !IsRunning()) return;
+    state_ = State::Playing;
+    playing_ = clip;
+    secondsLeft_ = loop ? INFINITY : clip->Length();
+    voice_ = SoundVoice::Start(*clip, volume_, loop);
+}
+
+void AudioSource::PlayDelayed(float seconds) {
+    Stop();
+    if (!clip || !IsRunning()) return;
+    state_ = State::Pending;
+    secondsLeft_ = seconds;
+}
+
+void AudioSource::Pause() {
+    if (state_ == State::Pending) Stop();
+    if (state_ != State::Playing) return;
+    state_ = State::Paused;
+    if (voice_) voice_->Control(Mix_Pause);
+}
+
+void AudioSource::Stop() {
+    if (voice_) voice_->Control(Mix_HaltChannel);
+    voice_ = nullptr;
+    playing_ = nullptr;
+    state_ = State::Stopped;
+}
+
+void AudioSource::OnFrame() {
+    if (!IsPlaying() || (secondsLeft_ -= Time::RealDelta()) > 0) return;
+    if (state_ == State::Pending) {
+        Play();
+    } else {
+        // The device lags a little behind the frames; its voice is left to ring out.
+        voice_ = nullptr;
+        Stop();
+    }
+}
+
+void Sound::OpenDevice() {
+    if (Output::Get().device) return;
+    constexpr int kSampleRate = 44100;
+    constexpr int kBufferFrames = 1024;
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!hasDriver || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        Log::Info(std::string("[Sound]No sound device, playing silently: ") + SDL_GetError());
+        if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    Output::Get().device = std::make_shared<SoundDevice>();
+}
+
+void Sound::PlayOnce(const Ref<AudioClip>& clip, float volume) {
+    if (clip && volume > 0) SoundVoice::Start(*clip, volume, false);
+}
+
+}  // namespace platform
