@@ -1,0 +1,56 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "server/local_server.h"
+
+namespace {
+
+constexpr uint16_t kDefaultPort = 8006;
+/// The longest that a delayed message or a signal waits to be noticed, in seconds.
+constexpr double kLongestSleep = 0.05;
+
+volatile std::sig_atomic_t isStopping = 0;
+
+std::string DefaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data) return std::string(data) + "/pelmora-server";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/pelmora-server";
+}
+
+void Serve(server::LocalServer::Options options) {
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { isStopping = 1; });
+    server::LocalServer server(std::move(options));
+    std::printf("Listening on %s\n", server.Url().c_str());
+    std::fflush(stdout);
+    while (!isStopping) {
+        server.Poll();
+        server.Wait(kLongestSleep);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    server::LocalServer::Options options{.port = kDefaultPort, .dataFolder = DefaultDataFolder()};
+    CLI::App cli("Pelmora's local game server, for several players. It pays out nothing real.",
+                 "pelmora-server");
+    cli.option_defaults()->always_capture_default();
+    cli.add_option("--port", options.port, "The port; 0 takes any free one");
+    cli.add_option("--listen", options.address,
+                   "The IP address to listen on; 0.0.0.0 lets other machines in");
+    cli.add_option("--data-dir", options.dataFolder, "Where the accounts are kept");
+    cli.add_option("--seed", options.seed, "Makes the prizes repeatable");
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        Serve(std::move(options));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pelmora-server: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,40 @@
+#include "server/features.h"
+
+#include <algorithm>
+
+namespace server {
+
+// Each is defined in the file of its name under server/features/.
+void AddAccount(Features&);
+void AddAwards(Features&);
+void AddCheckIn(Features&);
+void AddCredit(Features&);
+void AddFreeCards(Features&);
+void AddGoldenEggs(Features&);
+void AddInvitations(Features&);
+void AddPaidCards(Features&);
+void AddTasks(Features&);
+void AddTopicCards(Features&);
+
+Features::Features() {
+    AddAccount(*this);
+    AddAwards(*this);
+    AddCheckIn(*this);
+    AddCredit(*this);
+    AddFreeCards(*this);
+    AddGoldenEggs(*this);
+    AddInvitations(*this);
+    AddPaidCards(*this);
+    AddTasks(*this);
+    AddTopicCards(*this);
+}
+
+S2C_info_data Features::InfoOf(Player player, const std::vector<std::string>& blockNames) const {
+    S2C_info_data info;
+    for (const auto& [name, fill] : blocks) {
+        if (std::ranges::find(blockNames, name) != blockNames.end()) fill(player, info);
+    }
+    return info;
+}
+
+}  // namespace server

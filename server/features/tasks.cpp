@@ -1,0 +1,64 @@
+#include <algorithm>
+
+#include "server/features.h"
+#include "server/features/account.h"
+#include "server/features/invitations.h"
+
+namespace server {
+namespace {
+
+constexpr int kAchievementType = 2;
+
+/// Row ids of the "Task" table.
+struct PaidTasks {
+    static constexpr const char* kRecord = "paid_tasks";
+
+    std::vector<int> achievements;
+    std::vector<int> daily;
+    /// The day of `daily`, as "yyyyMMdd".
+    std::string date;
+
+    RECORD_FIELDS(PaidTasks, achievements, daily, date)
+};
+
+/// The client resets its daily tasks by its own calendar. That is believed as long as it only goes forward
+/// and stays within a day of ours.
+void FollowClientDate(Player player, PaidTasks& paid) {
+    const std::string& date = player.State<KeptPreferences>().values.date;
+    if (date <= paid.date) return;
+    for (const int offset : {-kSecondsPerDay, 0, kSecondsPerDay}) {
+        if (date != DateTime::FromUnixUtc(player.world.now + offset).ToString("yyyyMMdd")) continue;
+        paid.daily.clear();
+        paid.date = date;
+    }
+}
+
+/// Videos and shares happen on the device, so for those there is only the client's count.
+int ProgressOf(Player player, const std::string& taskKey, bool isAchievement) {
+    const Personal& personal = player.State<Account>().personal;
+    if (taskKey == "Landing_account") return !personal.email.empty();
+    if (taskKey == "Binding_phone") return !personal.mobile.empty();
+    if (taskKey == "Invite_N_Friends") return static_cast<int>(player.State<Invitations>().friends.size());
+    const Preferences& preferences = player.State<KeptPreferences>().values;
+    return (isAchievement ? preferences.life : preferences.daily).GetOr(taskKey);
+}
+
+void CheckReward(Player player, const Json& row) {
+    const bool isAchievement = row["type"].AsInt() == kAchievementType;
+    Require(ProgressOf(player, row["taskKey"].AsString(), isAchievement) >= row["value"].AsInt(),
+            "NOT EARNED");
+
+    PaidTasks& paid = player.State<PaidTasks>();
+    FollowClientDate(player, paid);
+    std::vector<int>& ids = isAchievement ? paid.achievements : paid.daily;
+    Require(std::ranges::count(ids, row["id"].AsInt()) == 0, "ALREADY PAID");
+    ids.push_back(row["id"].AsInt());
+}
+
+}  // namespace
+
+void AddTasks(Features& features) {
+    features.rewardChecks.Set("Task", CheckReward);
+}
+
+}  // namespace server

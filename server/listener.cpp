@@ -1,0 +1,239 @@
+#include "server/listener.h"
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <map>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/vector_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
+#include <boost/beast/websocket/stream.hpp>
+
+namespace server {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
+using asio::ip::tcp;
+using boost::system::error_code;
+using platform::Bytes;
+
+namespace {
+
+// Naming the executor's type spares the compiler Asio's type-erased one, a good part of this file's time.
+using Executor = asio::io_context::executor_type;
+using Socket = asio::basic_stream_socket<tcp, Executor>;
+
+constexpr std::string_view kSocketPath = "/crypts/";
+constexpr std::size_t kLargestMessage = 256 * 1024;
+/// A peer that lets this many messages pile up has stopped reading.
+constexpr std::size_t kLongestOutbox = 1024;
+
+std::string HostOf(const tcp::endpoint& endpoint) {
+    const asio::ip::address address = endpoint.address();
+    const std::string name = address.is_unspecified() ? "127.0.0.1"
+                             : address.is_v6()        ? "[" + address.to_string() + "]"
+                                                      : address.to_string();
+    return name + ":" + std::to_string(endpoint.port());
+}
+
+bool IsPlainHost(std::string_view host) {
+    return !host.empty() && std::ranges::all_of(host, [](unsigned char c) {
+        return std::isalnum(c) || std::string_view(".-:[]").find(char(c)) != std::string_view::npos;
+    });
+}
+
+}  // namespace
+
+struct Listener::State {
+    explicit State(Receiver& receiver) : receiver(receiver) {}
+
+    void Accept();
+
+    Receiver& receiver;
+    asio::io_context io{1};
+    asio::basic_socket_acceptor<tcp, Executor> acceptor{io.get_executor()};
+    bool isAccepting = false;
+    std::map<ConnectionId, std::shared_ptr<Connection>> open;
+    ConnectionId lastId = 0;
+};
+
+/// One peer: an HTTP request, which is answered or turns the connection into a WebSocket. Its pending
+/// operations keep it alive.
+class Listener::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(State& state, Socket socket)
+        : state_(state), id_(++state.lastId), stream_(std::move(socket)) {}
+
+    void Start() {
+        error_code ignored;
+        stream_.next_layer().set_option(tcp::no_delay(true), ignored);
+        stream_.next_layer().set_option(asio::socket_base::keep_alive(true), ignored);
+        http::async_read(stream_.next_layer(), buffer_, request_, Then(&Connection::OnRequest));
+    }
+
+    void Send(Bytes message) {
+        if (outbox_.size() >= kLongestOutbox) {
+            return Close();
+        }
+        outbox_.push_back(std::move(message));
+        if (outbox_.size() == 1) {
+            Write();
+        }
+    }
+
+    /// The pending read then fails, which tells the receiver.
+    void Close() {
+        error_code ignored;
+        stream_.next_layer().close(ignored);
+    }
+
+private:
+    /// The completion of every operation: the next step, or the end of the connection.
+    struct Continuation {
+        std::shared_ptr<Connection> self;
+        void (Connection::*step)();
+
+        void operator()(error_code error, std::size_t = 0) const {
+            ((*self).*(error ? &Connection::End : step))();
+        }
+    };
+
+    Continuation Then(void (Connection::*step)()) { return {shared_from_this(), step}; }
+
+    void OnRequest() {
+        const std::string_view target(request_.target().data(), request_.target().size());
+        const std::string_view path = target.substr(0, target.find('?'));
+        if (websocket::is_upgrade(request_) && path == kSocketPath) {
+            stream_.binary(true);
+            stream_.auto_fragment(false);
+            stream_.read_message_max(kLargestMessage);
+            stream_.async_accept(request_, Then(&Connection::OnUpgraded));
+            return;
+        }
+        HttpReply reply =
+            request_.method() == http::verb::get ? state_.receiver.OnGet(path) : HttpReply{.status = 405};
+        response_.result(unsigned(reply.status));
+        response_.set(http::field::content_type, reply.contentType);
+        response_.keep_alive(false);
+        response_.body() = std::move(reply.body);
+        response_.prepare_payload();
+        http::async_write(stream_.next_layer(), response_, Then(&Connection::End));
+    }
+
+    void OnUpgraded() {
+        std::string host(request_[http::field::host]);
+        if (!IsPlainHost(host)) {
+            error_code ignored;
+            host = HostOf(stream_.next_layer().local_endpoint(ignored));
+        }
+        if (!state_.receiver.OnOpened(id_, host)) {
+            return Close();
+        }
+        state_.open[id_] = shared_from_this();
+        Read();
+    }
+
+    void Read() {
+        buffer_.clear();
+        stream_.async_read(buffer_, Then(&Connection::OnRead));
+    }
+
+    void OnRead() {
+        const auto* first = static_cast<const std::uint8_t*>(buffer_.cdata().data());
+        const Bytes message(first, first + buffer_.size());
+        if (stream_.got_binary()) {
+            state_.receiver.OnMessage(id_, message);
+        }
+        Read();
+    }
+
+    void Write() { stream_.async_write(asio::buffer(outbox_.front()), Then(&Connection::OnWritten)); }
+
+    void OnWritten() {
+        outbox_.pop_front();
+        if (!outbox_.empty()) {
+            Write();
+        }
+    }
+
+    void End() {
+        Close();
+        if (state_.open.erase(id_) != 0) {
+            state_.receiver.OnClosed(id_);
+        }
+    }
+
+    State& state_;
+    const ConnectionId id_;
+    websocket::stream<Socket, false> stream_;
+    boost::beast::flat_buffer buffer_;
+    http::request<http::empty_body> request_;
+    http::response<http::vector_body<std::uint8_t>> response_;
+    std::deque<Bytes> outbox_;
+};
+
+void Listener::State::Accept() {
+    isAccepting = true;
+    acceptor.async_accept([this](error_code error, Socket socket) {
+        // After a failure, such as no descriptor left, the next poll tries again; trying at once would spin.
+        isAccepting = false;
+        if (!error) {
+            std::make_shared<Connection>(*this, std::move(socket))->Start();
+            Accept();
+        }
+    });
+}
+
+Listener::Listener(const std::string& address, std::uint16_t port, Receiver& receiver)
+    : state_(std::make_unique<State>(receiver)) {
+    const tcp::endpoint endpoint(asio::ip::make_address(address), port);
+    state_->acceptor.open(endpoint.protocol());
+    state_->acceptor.set_option(asio::socket_base::reuse_address(true));
+    state_->acceptor.bind(endpoint);
+    state_->acceptor.listen();
+    state_->Accept();
+}
+
+Listener::~Listener() = default;
+
+std::uint16_t Listener::Port() const {
+    return state_->acceptor.local_endpoint().port();
+}
+
+std::string Listener::Host() const {
+    return HostOf(state_->acceptor.local_endpoint());
+}
+
+void Listener::Poll() {
+    if (!state_->isAccepting) {
+        state_->Accept();
+    }
+    state_->io.restart();
+    state_->io.poll();
+}
+
+void Listener::Wait(double seconds) {
+    state_->io.restart();
+    state_->io.run_one_for(std::chrono::microseconds(std::int64_t(seconds * 1e6)));
+}
+
+void Listener::Send(ConnectionId id, Bytes message) {
+    if (const auto found = state_->open.find(id); found != state_->open.end()) {
+        found->second->Send(std::move(message));
+    }
+}
+
+void Listener::Close(ConnectionId id) {
+    if (const auto found = state_->open.find(id); found != state_->open.end()) {
+        found->second->Close();
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/files.h"
+
+namespace server {
+
+using ConnectionId = std::uint64_t;
+
+struct HttpReply {
+    int status = 404;
+    std::string contentType = "text/plain";
+    platform::Bytes body;
+};
+
+/// WebSocket connections on "/crypts/" and HTTP downloads on one port. It has no thread of its own:
+/// the receiver is only ever called from Poll or Wait.
+class Listener {
+public:
+    class Receiver {
+    public:
+        /// `host` is the "name:port" by which the peer reached us. False turns the connection away.
+        virtual bool OnOpened(ConnectionId id, std::string_view host) = 0;
+        virtual void OnMessage(ConnectionId id, const platform::Bytes& message) = 0;
+        virtual void OnClosed(ConnectionId id) = 0;
+        virtual HttpReply OnGet(std::string_view path) = 0;
+
+    protected:
+        ~Receiver() = default;
+    };
+
+    /// Port 0 takes any free one. Throws when the address cannot be listened on.
+    Listener(const std::string& address, std::uint16_t port, Receiver& receiver);
+    ~Listener();
+
+    std::uint16_t Port() const;
+    /// "address:port", with the loopback address in place of a wildcard.
+    std::string Host() const;
+
+    /// Does all the work that is ready, without blocking.
+    void Poll();
+    /// Sleeps until there is work or the time is up.
+    void Wait(double seconds);
+
+    /// Both do nothing for a connection that is gone.
+    void Send(ConnectionId id, platform::Bytes message);
+    void Close(ConnectionId id);
+
+private:
+    class Connection;
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace server

@@ -1,0 +1,333 @@
+#include "server/local_server.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <random>
+#include <set>
+
+#include "framework/net/json_encrypt_util.h"
+#include "platform/base/frame.h"
+#include "platform/base/settings.h"
+#include "server/database.h"
+#include "server/features.h"
+#include "server/features/account.h"
+#include "server/listener.h"
+
+namespace server {
+namespace {
+
+using Astrolith::JsonEncryptUtil;
+
+constexpr double kTickSeconds = 1;
+
+double SystemTime() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::string DatabasePath(const std::string& dataFolder) {
+    if (dataFolder.empty()) return "";
+    MakeFolders(dataFolder);
+    return dataFolder + "/accounts.sqlite";
+}
+
+std::string MessageText(std::string_view type, Json data, std::string_view error = "") {
+    return Json(Json::Members{{"data", std::move(data)}, {"err", error}, {"type", type}}).Dump();
+}
+
+/// The clock it is given, shifted so that it never goes back. A driven game runs ahead of real time, and the
+/// next start would otherwise find every cool-down lying far in the future.
+class ForwardClock {
+public:
+    ForwardClock(Delegate<double()> source, double notBefore)
+        : source_(std::move(source)), latest_(notBefore) {}
+
+    double Now() {
+        const double reading = source_ ? source_() : SystemTime();
+        shift_ = std::max(shift_, latest_ - reading);
+        return latest_ = std::max(latest_, reading + shift_);
+    }
+
+private:
+    Delegate<double()> source_;
+    double latest_;
+    double shift_ = 0;
+};
+
+}  // namespace
+
+/// Turns frames into transactions, and their results into frames.
+class LocalServer::Core final : private Listener::Receiver {
+public:
+    explicit Core(Options options)
+        : aesKey_(Settings::Get().Text("aes_key")),
+          aesIv_(Settings::Get().Text("aes_iv")),
+          keepsJournal_(options.keepsJournal),
+          data_(InstallFolder() + "assets", aesKey_, aesIv_),
+          database_(DatabasePath(options.dataFolder)),
+          dice_(options.seed ? *options.seed : std::random_device()()),
+          clock_(std::move(options.clock), World::LastChangeTime(database_)),
+          listener(options.address, options.port, *this) {
+        // Their referral codes must be taken before a real player can draw or enter one.
+        Transact([](World& world) { world.SimulatedPlayers(); });
+    }
+
+    void Poll() {
+        Tick();
+        SendDue();
+        listener.Poll();
+    }
+
+    /// Runs `body` in a transaction and queues what it pushes. What it throws undoes it and is passed on.
+    void Transact(const std::function<void(World&)>& body, const std::string& host = "", double delay = 0) {
+        std::set<std::string> online;
+        for (const auto& [id, session] : sessions) {
+            if (!session.uid.empty()) online.insert(session.uid);
+        }
+        const double now = clock_.Now();
+        World world({database_, features_, data_, dice_}, TruncateToInt(now),
+                    host.empty() ? listener.Host() : host, {online.begin(), online.end()});
+        body(world);
+        for (Outgoing& push : world.Commit()) pushes_.emplace(now + delay + push.delay, std::move(push));
+    }
+
+    void Send(ConnectionId id, std::string_view text) {
+        listener.Send(id, JsonEncryptUtil::BuildFrame("", text, aesKey_, aesIv_));
+    }
+
+private:
+    struct Session {
+        std::string host;
+        /// Empty until the login.
+        std::string uid;
+    };
+
+    bool OnOpened(ConnectionId id, std::string_view host) override {
+        if (faults.refusesConnections) return false;
+        sessions[id] = {.host = std::string(host)};
+        return true;
+    }
+
+    void OnClosed(ConnectionId id) override { sessions.erase(id); }
+
+    void OnMessage(ConnectionId id, const Bytes& frame) override {
+        const Json request = ReadFrame(frame);
+        const auto session = sessions.find(id);
+        if (!request["type"].IsString() || session == sessions.end()) return;
+        if (keepsJournal_) journal.requests.push_back(request);
+        if (faults.isSilent) return;
+
+        const std::string& name = request["type"].AsString();
+        const ReplyFault fault = TakeFault(name);
+        std::string reply = Answer(session->second, name, request["data"], fault);
+        if (!fault.replacement.empty()) reply = fault.replacement;
+        if (!reply.empty() && !fault.isDropped) {
+            replies_.emplace(clock_.Now() + fault.delay, std::pair(id, std::move(reply)));
+        }
+        SendDue();
+    }
+
+    HttpReply OnGet(std::string_view path) override {
+        if (keepsJournal_) journal.downloads.emplace_back(path);
+        if (faults.failingDownloads > 0) {
+            --faults.failingDownloads;
+            return {.status = 500};
+        }
+        if (path == Format("/tables/{0}.json", faults.tableVersion.value_or(GameData::kTableVersion))) {
+            return {.status = 200, .body = BytesOf(faults.tableFile.value_or(data_.tableFile))};
+        }
+        for (const SimulatedProfile& profile : data_.simulatedProfiles) {
+            const std::string head = "/heads/" + profile.head + ".png";
+            if (path != head) continue;
+            if (const auto picture = ReadFile(data_.assetsFolder + "/server" + head)) {
+                return {.status = 200, .contentType = "image/png", .body = BytesOf(*picture)};
+            }
+        }
+        return {.status = 404};
+    }
+
+    /// Null for a frame that is not ours.
+    Json ReadFrame(const Bytes& frame) const {
+        try {
+            return Json::Parse(JsonEncryptUtil::Decrypt(frame, aesKey_, aesIv_));
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }
+
+    ReplyFault TakeFault(const std::string& request) {
+        const auto found = std::ranges::find(faults.replies, request, &ReplyFault::request);
+        if (found == faults.replies.end()) return {};
+        const ReplyFault fault = *found;
+        if (--found->times <= 0) faults.replies.erase(found);
+        return fault;
+    }
+
+    /// The text of the reply, or nothing for a request that has none.
+    std::string Answer(Session& session, const std::string& name, const Json& data, const ReplyFault& fault) {
+        const bool isLogin = name == C2S_reg_login::kName;
+        const Features::Route* route = features_.routes.Find(name);
+        if (!isLogin && !route) return MessageText(S2C_except::kName, nullptr, "UNKNOWN REQUEST");
+
+        Json reply;
+        std::string error;
+        try {
+            if (!fault.error.empty()) throw Refusal(fault.error);
+            if (isLogin) return AnswerLogin(session, ReadRequest<C2S_reg_login_data>(data), fault.delay);
+            Require(!session.uid.empty(), "NOT LOGGED IN");
+            Transact(
+                [&](World& world) {
+                    reply = route->handle({world, session.uid}, data);
+                },
+                session.host, fault.delay);
+        } catch (const Refusal& refusal) {
+            error = refusal.what();
+        } catch (const std::exception&) {
+            LogCurrentException("LocalServer: " + name);
+            error = "SERVER ERROR";
+        }
+        const std::string replyName = isLogin ? S2C_reg_login::kName : route->replyName;
+        return replyName.empty() ? "" : MessageText(replyName, error.empty() ? reply : Json(), error);
+    }
+
+    std::string AnswerLogin(Session& session, const C2S_reg_login_data& request, double delay) {
+        S2C_reg_login_data reply;
+        const char* error = "";
+        if (const std::optional<double> wait = std::exchange(faults.mustDelay, std::nullopt)) {
+            reply.must_delay = *wait;
+            error = "RELOGIN MUST DELAY";
+        } else if (faults.update && faults.update->must) {
+            error = "MUST UPDATE";
+        } else {
+            const auto logIn = [&](World& world) {
+                reply = LogIn(world, request);
+                if (faults.tableVersion) reply.game_settings_url = TableUrl(world, *faults.tableVersion);
+            };
+            Transact(logIn, session.host, delay);
+            session.uid = lastUid = reply.uid;
+        }
+        if (const auto& offer = faults.update) {
+            reply.update = Make<Update>(Update{.must = offer->must,
+                                               .ver = offer->ver,
+                                               .pg = request.pg,
+                                               .log = offer->log,
+                                               .url = offer->url});
+        }
+        return MessageText(S2C_reg_login::kName, ToJson(reply), error);
+    }
+
+    void Tick() {
+        const double now = clock_.Now();
+        if (now < nextTick_) return;
+        nextTick_ = now + kTickSeconds;
+        for (const auto onTick : features_.onTick) Guarded("LocalServer: tick", [&] { Transact(onTick); });
+    }
+
+    /// Replies go first, so that what a request pushes follows its reply.
+    void SendDue() {
+        const double now = clock_.Now();
+        while (!replies_.empty() && replies_.begin()->first <= now) {
+            const auto [id, text] = std::move(replies_.extract(replies_.begin()).mapped());
+            Send(id, text);
+        }
+        while (!pushes_.empty() && pushes_.begin()->first <= now) {
+            const Outgoing push = std::move(pushes_.extract(pushes_.begin()).mapped());
+            Guarded("LocalServer: push", [&] { Deliver(push); });
+        }
+    }
+
+    void Deliver(const Outgoing& push) {
+        for (const auto& [id, session] : sessions) {
+            if (session.uid.empty() || (!push.uid.empty() && push.uid != session.uid)) continue;
+            Send(id, push.text.empty() ? InfoText(session, push.blocks) : push.text);
+        }
+    }
+
+    std::string InfoText(const Session& session, const std::vector<std::string>& blocks) {
+        Json info;
+        Transact(
+            [&](World& world) {
+                info = ToJson(features_.InfoOf({world, session.uid}, blocks));
+            },
+            session.host);
+        return MessageText(S2C_info::kName, std::move(info));
+    }
+
+    const std::string aesKey_;
+    const std::string aesIv_;
+    const bool keepsJournal_;
+    const GameData data_;
+    const Features features_;
+    Database database_;
+    Dice dice_;
+    ForwardClock clock_;
+    double nextTick_ = 0;
+    /// Both by the time they are due; equal times keep their order.
+    std::multimap<double, std::pair<ConnectionId, std::string>> replies_;
+    std::multimap<double, Outgoing> pushes_;
+
+public:
+    Faults faults;
+    Journal journal;
+    std::map<ConnectionId, Session> sessions;
+    std::string lastUid;
+    Listener listener;
+};
+
+std::vector<Json> Journal::DataOf(std::string_view name) const {
+    std::vector<Json> found;
+    for (const Json& request : requests) {
+        if (request["type"] == Json(name)) found.push_back(request["data"]);
+    }
+    return found;
+}
+
+LocalServer::LocalServer(Options options) : core_(std::make_unique<Core>(std::move(options))) {}
+
+LocalServer::~LocalServer() = default;
+
+uint16_t LocalServer::Port() const {
+    return core_->listener.Port();
+}
+
+std::string LocalServer::Url() const {
+    return "ws://" + core_->listener.Host() + "/crypts/";
+}
+
+void LocalServer::Poll() {
+    core_->Poll();
+}
+
+void LocalServer::Wait(double seconds) {
+    core_->listener.Wait(seconds);
+}
+
+Faults& LocalServer::GetFaults() {
+    return core_->faults;
+}
+
+Journal& LocalServer::GetJournal() {
+    return core_->journal;
+}
+
+void LocalServer::PushText(std::string_view text) {
+    for (const auto& [id, session] : core_->sessions) core_->Send(id, text);
+}
+
+void LocalServer::CloseConnections() {
+    for (const auto& [id, session] : std::exchange(core_->sessions, {})) core_->listener.Close(id);
+}
+
+size_t LocalServer::ConnectionCount() const {
+    return core_->sessions.size();
+}
+
+void LocalServer::Edit(const std::function<void(World&)>& edit) {
+    core_->Transact(edit);
+}
+
+void LocalServer::EditPlayer(const std::function<void(Player)>& edit) {
+    Edit([&](World& world) { edit(world.FindPlayer(core_->lastUid).value()); });
+}
+
+}  // namespace server

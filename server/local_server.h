@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/base/delegate.h"
+#include "server/faults.h"
+
+namespace server {
+
+class Player;
+class World;
+
+/// A stand-in for the game server: the client's protocol over WebSocket, and the table file and head pictures
+/// over HTTP, on one port. It has no thread; everything happens inside Poll. server/README.md shows how to
+/// add to it.
+class LocalServer {
+public:
+    struct Options {
+        std::string address = "127.0.0.1";
+        /// 0 takes any free port.
+        uint16_t port = 0;
+        /// Where the accounts are kept. Empty keeps them in memory.
+        std::string dataFolder;
+        /// Unix seconds. Empty reads the system's clock.
+        platform::Delegate<double()> clock;
+        /// Of the prizes. Empty takes a random one.
+        std::optional<uint64_t> seed;
+        bool keepsJournal = false;
+    };
+
+    /// Listens at once. Throws when the address, the data folder, the assets or the settings cannot be used.
+    explicit LocalServer(Options options);
+    ~LocalServer();
+
+    uint16_t Port() const;
+    /// The "ws://" address for clients.
+    std::string Url() const;
+
+    /// Does all the work that is ready, without blocking.
+    void Poll();
+    /// Sleeps until a peer has something for Poll, or that many seconds at most.
+    void Wait(double seconds);
+
+    // For tests.
+
+    Faults& GetFaults();
+    /// Empty unless the options ask for it.
+    Journal& GetJournal();
+    /// Sends any text, framed and enciphered, to every connection.
+    void PushText(std::string_view text);
+    /// Cuts every connection, as a dying server would.
+    void CloseConnections();
+    size_t ConnectionCount() const;
+
+    /// Reads or changes anything, in one transaction.
+    void Edit(const std::function<void(World&)>& edit);
+    /// Likewise for the player who logged in last.
+    void EditPlayer(const std::function<void(Player)>& edit);
+
+private:
+    class Core;
+    std::unique_ptr<Core> core_;
+};
+
+}  // namespace server

@@ -1,0 +1,178 @@
+#include "server/world.h"
+
+#include <cmath>
+
+#include "platform/base/text.h"
+#include "server/database.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kLastChangeRecord = "last_change_time";
+
+/// Without the characters that are easily mistaken for each other.
+constexpr std::string_view kInviteCodeAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+constexpr size_t kInviteCodeLength = 6;
+
+/// Keeps sums of cents from drifting, so that ten times 0.1 pays for 1.
+double RoundCash(double dollars) {
+    return std::round(dollars * 1e6) / 1e6;
+}
+
+}  // namespace
+
+double Dice::Unit() {
+    // SplitMix64: unlike the standard distributions, it gives the same numbers with every library.
+    uint64_t bits = state_ += 0x9e3779b97f4a7c15;
+    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+    return std::ldexp(static_cast<double>((bits ^ (bits >> 31)) >> 11), -53);
+}
+
+int Dice::Between(int min, int max) {
+    return min + static_cast<int>(Unit() * (max - min + 1));
+}
+
+std::string Player::InviteCode() const {
+    return world.database_.InviteCodeOf(uid).value();
+}
+
+std::string Player::Name() const {
+    const NullableString& nick = State<Account>().personal.nick;
+    return nick.empty() ? InviteCode() : nick.Str();
+}
+
+std::string Player::HeadUrl() const {
+    const Account& account = State<Account>();
+    return IsSimulated() ? world.Url("/heads/" + account.head + ".png") : account.personal.icon.Str();
+}
+
+void Player::GrantCredit(int diamonds) const {
+    int& credit = State<Account>().credit;
+    credit = TruncateToInt(static_cast<double>(credit) + diamonds);
+}
+
+void Player::GrantCash(double dollars) const {
+    double& cash = State<Account>().USD;
+    cash = RoundCash(cash + dollars);
+}
+
+void Player::SpendCredit(int diamonds) const {
+    Require(diamonds >= 0, "BAD AMOUNT");
+    Require(diamonds <= State<Account>().credit, "NOT ENOUGH DIAMONDS");
+    GrantCredit(-diamonds);
+}
+
+void Player::SpendCash(double dollars) const {
+    Require(dollars >= 0, "BAD AMOUNT");
+    Require(RoundCash(dollars) <= State<Account>().USD, "NOT ENOUGH CASH");
+    GrantCash(-RoundCash(dollars));
+}
+
+void Player::PushInfo(std::vector<std::string> blocks, double delay) const {
+    world.outgoing_.push_back({.uid = uid, .delay = delay, .blocks = std::move(blocks)});
+}
+
+World::World(Services services, int now, std::string host, std::vector<std::string> onlineUids)
+    : features(services.features),
+      data(services.data),
+      dice(services.dice),
+      now(now),
+      database_(services.database),
+      host_(std::move(host)),
+      onlineUids_(std::move(onlineUids)) {
+    database_.Begin();
+}
+
+World::~World() {
+    if (!isCommitted_) database_.Rollback();
+}
+
+std::vector<Outgoing> World::Commit() {
+    bool hasChanges = false;
+    for (const auto& [key, loaded] : records_) {
+        if (!loaded.record) continue;
+        const Json current = loaded.write(loaded.record.get());
+        if (current == loaded.asLoaded) continue;
+        database_.WriteRecord(key.first, key.second, current.Dump());
+        hasChanges = true;
+    }
+    if (hasChanges) database_.WriteRecord(Database::kShared, kLastChangeRecord, ToText(now));
+    database_.Commit();
+    isCommitted_ = true;
+    return std::move(outgoing_);
+}
+
+int World::LastChangeTime(Database& database) {
+    return ParseInt(database.ReadRecord(Database::kShared, kLastChangeRecord).value_or("")).value_or(0);
+}
+
+std::string World::Url(std::string_view path) const {
+    return Format("http://{0}{1}", host_, path);
+}
+
+Player World::AddPlayer(const std::string& uid, std::string inviteCode) {
+    database_.AddAccount(uid, inviteCode.empty() ? DrawInviteCode() : inviteCode);
+    const Player player(*this, uid);
+    player.State<Account>() = {.credit = data.rules.starting_credit,
+                               .gifts_switch = data.rules.gifts_switch,
+                               .country = data.conf->redeem_cash->country,
+                               .reg_time = now};
+    return player;
+}
+
+std::optional<Player> World::FindPlayer(const std::string& uid) {
+    return database_.InviteCodeOf(uid) ? std::optional(Player(*this, uid)) : std::nullopt;
+}
+
+std::optional<Player> World::FindPlayerByInviteCode(std::string_view code) {
+    const std::optional<std::string> uid = database_.UidOfInviteCode(ToUpper(Trim(code)));
+    return uid ? std::optional(Player(*this, *uid)) : std::nullopt;
+}
+
+std::vector<Player> World::AllPlayers() {
+    return PlayersOf(database_.Uids());
+}
+
+std::vector<Player> World::OnlinePlayers() {
+    return PlayersOf(onlineUids_);
+}
+
+std::vector<Player> World::SimulatedPlayers() {
+    std::vector<Player> players;
+    for (const SimulatedProfile& profile : data.simulatedProfiles) {
+        std::optional<Player> player = FindPlayerByInviteCode(profile.invite_code);
+        if (!player) {
+            // A login only accepts hexadecimal ids.
+            player.emplace(AddPlayer("simulated-" + profile.invite_code, profile.invite_code));
+            Account& account = player->State<Account>();
+            account.personal.nick = profile.nick;
+            account.country = profile.country;
+            account.head = profile.head;
+        }
+        if (player->IsSimulated()) players.push_back(*player);
+    }
+    return players;
+}
+
+std::optional<Json> World::ReadRecord(const std::string& owner, const char* name) {
+    const std::optional<std::string> text = database_.ReadRecord(owner, name);
+    return text ? std::optional(Json::Parse(*text)) : std::nullopt;
+}
+
+std::vector<Player> World::PlayersOf(const std::vector<std::string>& uids) {
+    std::vector<Player> players;
+    for (const std::string& uid : uids) players.emplace_back(*this, uid);
+    return players;
+}
+
+std::string World::DrawInviteCode() {
+    std::string code;
+    do {
+        code.clear();
+        while (code.size() < kInviteCodeLength) code += dice.Pick(kInviteCodeAlphabet);
+    } while (database_.UidOfInviteCode(code));
+    return code;
+}
+
+}  // namespace server
