@@ -22,12 +22,12 @@ public:
     static constexpr std::string_view kDefault = "CarterOne";
     /// Supplies the characters that a font lacks.
     static constexpr std::string_view kFallback = "Fallback";
+    static constexpr std::string_view kExtensions = ".otf .ttf";
 
-    /// The OpenType or TrueType file of that resource path; empty when there is none.
-    static Ref<Font> LoadAsset(const std::string& path);
-    /// Empty when the bytes are no font.
-    static Ref<Font> Decode(Bytes encoded);
-    /// The font that text of this name is set in: a registered one, else "DynamicFont/" plus the name.
+    /// Throws when the bytes are no scalable font.
+    static Ref<Font> Decode(const Bytes& file);
+    /// The font that text of this name is set in: a registered one, else "DynamicFont/" plus the name,
+    /// else the default. Throws when that is missing too.
     static Ref<Font> Named(const std::string& name);
     static void Register(const std::string& name, Ref<Font> font);
 
@@ -86,8 +86,8 @@ public:
     static constexpr std::size_t kMaxCharacters = 8192;
 
     struct Glyph {
+        /// Null for a character that draws nothing.
         FontFace* face = nullptr;
-        /// 0 for characters that draw nothing.
         std::uint32_t index = 0;
         /// The pen on the baseline.
         Vec2 position;
@@ -120,7 +120,7 @@ public:
 
 private:
     Rect CaretOf(const Glyph& glyph) const;
-    void MeasureInk();
+    void Finish(Rect letters);
 
     TextStyle style_;
     std::shared_ptr<FontFace> face_;

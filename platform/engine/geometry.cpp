@@ -10,13 +10,14 @@ namespace platform {
 namespace {
 
 /// Keeps far-away and undefined coordinates where sums of them still fit an int.
-int ToPixel(float whole) {
+int ToCoordinate(float whole) {
     constexpr float limit = 1 << 24;
     return std::isnan(whole) ? 0 : static_cast<int>(std::clamp(whole, -limit, limit));
 }
 
 PixelRect FromEdges(float left, float top, float right, float bottom) {
-    return {ToPixel(left), ToPixel(top), ToPixel(right) - ToPixel(left), ToPixel(bottom) - ToPixel(top)};
+    return {ToCoordinate(left), ToCoordinate(top), ToCoordinate(right) - ToCoordinate(left),
+            ToCoordinate(bottom) - ToCoordinate(top)};
 }
 
 template <class R>
@@ -59,6 +60,10 @@ float Vec2::Length() const {
 
 float Vec3::Length() const {
     return std::sqrt(x * x + y * y + z * z);
+}
+
+Rect Rect::Fitted(Vec2 shape) const {
+    return Around(Center(), shape * std::min(width / shape.x, height / shape.y));
 }
 
 Rect Rect::Intersection(const Rect& other) const {

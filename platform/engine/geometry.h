@@ -67,6 +67,8 @@ struct Rect {
     constexpr bool IsEmpty() const { return !(width > 0 && height > 0); }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < Right() && p.y >= y && p.y < Bottom(); }
     constexpr Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+    /// The largest rectangle of that shape that fits inside, centred.
+    Rect Fitted(Vec2 shape) const;
     Rect Intersection(const Rect& other) const;
     Rect Union(const Rect& other) const;
     bool operator==(const Rect&) const = default;
@@ -84,6 +86,10 @@ struct PixelRect {
     /// `rect` with each edge moved to the nearest pixel boundary.
     static PixelRect Nearest(const Rect& rect);
 
+    constexpr Rect ToRect() const {
+        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                static_cast<float>(height)};
+    }
     constexpr int Right() const { return x + width; }
     constexpr int Bottom() const { return y + height; }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }

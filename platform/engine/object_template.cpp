@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/animation/particles.h"
+#include "platform/animation/skeleton.h"
+#include "platform/engine/canvas.h"
 #include "platform/engine/sound.h"
 
 namespace platform {
@@ -137,6 +140,16 @@ void TemplateFields::Fail(std::string_view key, std::string_view problem) const 
 
 ComponentTypes::ComponentTypes() {
     Register<AudioSource>("AudioSource");
+    Register<Camera>("Camera");
+    Register<Canvas>("Canvas");
+    Register<CanvasPicture>("CanvasPicture");
+    Register<CanvasRawPicture>("CanvasRawPicture");
+    Register<CanvasScaler>("CanvasScaler");
+    Register<CanvasText>("CanvasText");
+    Register<ParticleEmitter>("ParticleEmitter");
+    Register<RectLayout>("RectLayout");
+    Register<Skeleton>("Skeleton");
+    Register<SpriteRenderer>("SpriteRenderer");
 }
 
 Ref<Component> ComponentTypes::Create(const std::string& name) const {

@@ -9,8 +9,10 @@
 #include "platform/base/process.h"
 #include "platform/base/text.h"
 #include "platform/engine/device.h"
+#include "platform/engine/font.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/sound.h"
+#include "platform/engine/texture.h"
 
 namespace platform {
 namespace {
@@ -68,7 +70,8 @@ Ref<Asset> Resources::LoadAnyKind(std::string_view path) {
         if (ObjectTemplate::IsDescribedBy(text->Text())) return Load<ObjectTemplate>(path);
         return text;
     }
-    return LoadFirstOf<AudioClip, Shader, Material, VideoClip, AnimController, DataAsset>(path);
+    return LoadFirstOf<Texture, Font, AudioClip, Shader, Material, VideoClip, AnimController, DataAsset>(
+        path);
 }
 
 void Resources::Unload(const Ref<Asset>& asset) {

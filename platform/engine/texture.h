@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/base/files.h"
 #include "platform/base/ref.h"
@@ -14,23 +15,22 @@ namespace platform {
 class Bitmap;
 
 /// A picture. Pixel coordinates count from the top left. One that comes from a file is decoded when it is
-/// first drawn, and again should the pixel cache have dropped it, so holding many costs next to nothing.
+/// first drawn, and again should the pixel cache have dropped it, so holding many costs little.
 class Texture : public Asset {
 public:
     static constexpr int kMaxSide = 4096;
+    static constexpr std::string_view kExtensions = ".png .jpg .jpeg";
 
-    /// The PNG or JPEG of that resource path; empty when there is none.
-    static Ref<Texture> LoadAsset(const std::string& path);
-    /// Empty, with an error logged, when the file is no readable picture.
-    static Ref<Texture> FromFile(const std::string& file);
-    /// Empty when the bytes are no PNG or JPEG of at most `kMaxSide` pixels a side.
-    static Ref<Texture> Decode(const Bytes& encoded);
+    /// Throws when the bytes are no PNG or JPEG of at most `kMaxSide` pixels a side.
+    static Ref<Texture> Decode(const Bytes& file);
+    /// The same, but it keeps only the file's name and reads it again when it needs the pixels.
+    static Ref<Texture> FromFile(const std::string& path);
     /// A writable texture; throws for a side outside 1 to `kMaxSide`.
     static Ref<Texture> Create(int width, int height, Color fill = Color::Clear());
 
     /// Takes over `pixels`; the result is writable.
     explicit Texture(Bitmap&& pixels);
-    Texture(std::string file, int width, int height);
+    Texture(Bytes file, int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -62,7 +62,9 @@ public:
 private:
     Bitmap& Writable();
 
-    std::string file_;
+    /// One of the three holds the picture.
+    std::string path_;
+    Bytes file_;
     std::shared_ptr<Bitmap> own_;
     int width_;
     int height_;
@@ -75,8 +77,11 @@ private:
 /// A whole texture as scene objects show it.
 class Sprite : public Asset {
 public:
-    /// The picture of that resource path, pivot at its centre; empty when there is none.
-    static Ref<Sprite> LoadAsset(const std::string& path);
+    static constexpr std::string_view kExtensions = Texture::kExtensions;
+
+    /// A picture file, with the pivot at its centre.
+    static Ref<Sprite> Decode(const Bytes& file);
+    static Ref<Sprite> FromFile(const std::string& path);
 
     explicit Sprite(Ref<Texture> texture, Vec2 pivot = {0.5f, 0.5f})
         : texture(std::move(texture)), pivot(pivot) {}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/geometry.h"
+
+namespace platform {
+
+class Bitmap;
+
+/// The window that shows the phone's screen, as large as fits and between black bars.
+class DesktopWindow {
+public:
+    /// Throws when there is no display.
+    DesktopWindow(const std::string& title, Vec2 screenSize);
+    ~DesktopWindow();
+
+    /// Where a screen of that shape lies, in the window's physical pixels.
+    PixelRect Viewport(Vec2 screenSize) const;
+    /// From the coordinates of mouse events to screen pixels.
+    Vec2 ToScreen(Vec2 point, Vec2 screenSize) const;
+    /// Shows `frame`, which has the viewport's size and differs from the last one only in `changed`.
+    void Present(const Bitmap& frame, const PixelRect& changed, const PixelRect& viewport);
+
+private:
+    struct Handles;
+    std::unique_ptr<Handles> handles_;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/engine/display.h"
+
+#include "platform/base/frame.h"
+#include "platform/engine/desktop_window.h"
+#include "platform/engine/raster/renderer.h"
+#include "platform/engine/scene_drawing.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/texture.h"
+
+namespace platform {
+
+Display::Display() : renderer_(std::make_unique<Renderer>()) {}
+
+Display::~Display() = default;
+
+void Display::OpenWindow(const std::string& title) {
+    window_ = std::make_unique<DesktopWindow>(title, Screen::Size());
+}
+
+Vec2 Display::WindowToScreen(Vec2 point) const {
+    return window_ ? window_->ToScreen(point, Screen::Size()) : point;
+}
+
+bool Display::DrawFrame() {
+    const PixelRect viewport =
+        window_ ? window_->Viewport(Screen::Size()) : PixelRect{0, 0, Screen::Width(), Screen::Height()};
+    const PixelRect changed = renderer_->Draw(Collect(), viewport.width, viewport.height);
+    if (window_) window_->Present(renderer_->Frame(), changed, viewport);
+    return !changed.IsEmpty();
+}
+
+Ref<Texture> Display::Capture() {
+    Renderer renderer;
+    renderer.Draw(Collect(), Screen::Width(), Screen::Height());
+    return Make<Texture>(Bitmap(renderer.Frame()));
+}
+
+DrawList& Display::Collect() {
+    list_.Reset(Screen::Size());
+    Guarded("Drawing the scene", [this] { DrawScene(list_); });
+    Guarded("Drawing the stage and overlays", [this] { onCollect(list_); });
+    return list_;
+}
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/engine/raster/bitmap.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr Pixel kOpaque = 0xff000000;
+
+float Unit(float channel) {
+    return channel > 0 ? std::min(channel, 1.0f) : 0;
+}
+
+Bitmap::RowSpans SurveyRow(const Pixel* row, int width) {
+    Bitmap::RowSpans spans{.end = width};
+    while (spans.end > 0 && row[spans.end - 1] == 0) --spans.end;
+    while (spans.begin < spans.end && row[spans.begin] == 0) ++spans.begin;
+    spans.opaqueBegin = spans.opaqueEnd = spans.begin;
+    for (int x = spans.begin; x < spans.end; ++x) {
+        const int first = x;
+        while (x < spans.end && row[x] >= kOpaque) ++x;
+        if (x - first > spans.opaqueEnd - spans.opaqueBegin) {
+            spans.opaqueBegin = first;
+            spans.opaqueEnd = x;
+        }
+    }
+    return spans;
+}
+
+}  // namespace
+
+Pixel ToPixel(Color color) {
+    const float alpha = Unit(color.a) * 255;
+    const auto byte = [alpha](float channel) { return static_cast<Pixel>(Unit(channel) * alpha + 0.5f); };
+    return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+}
+
+Color ToColor(Pixel pixel) {
+    const auto alpha = static_cast<float>(pixel >> 24);
+    if (alpha == 0) return Color::Clear();
+    const auto channel = [&](int shift) { return static_cast<float>(pixel >> shift & 255) / alpha; };
+    return {channel(16), channel(8), channel(0), alpha / 255};
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill),
+      spans_(static_cast<std::size_t>(height), {.end = width}) {}
+
+void Bitmap::Fill(const PixelRect& area, Pixel pixel) {
+    const PixelRect inside = area.Intersection(Area());
+    for (int y = inside.y; y < inside.Bottom(); ++y) std::fill_n(Row(y) + inside.x, inside.width, pixel);
+}
+
+void Bitmap::SetRgba(const std::uint8_t* rows, int pitch) {
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* from = rows + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (Pixel *to = Row(y), *end = to + width_; to != end; ++to, from += 4) {
+            const Pixel alpha = from[3];
+            const auto scaled = [alpha](Pixel channel) { return channel * (alpha + 1) >> 8; };
+            *to = alpha << 24 | scaled(from[0]) << 16 | scaled(from[1]) << 8 | scaled(from[2]);
+        }
+    }
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+    for (int y = 0; y < half.height_; ++y) {
+        const Pixel* upper = Row(2 * y);
+        const Pixel* lower = Row(std::min(2 * y + 1, height_ - 1));
+        Pixel* to = half.Row(y);
+        for (int x = 0; x < half.width_; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, width_ - 1);
+            const auto meanOfPair = [&](int shift) {
+                constexpr Pixel pair = 0x00ff00ff;
+                const Pixel sum = (upper[left] >> shift & pair) + (upper[right] >> shift & pair) +
+                                  (lower[left] >> shift & pair) + (lower[right] >> shift & pair);
+                return (sum >> 2 & pair) << shift;
+            };
+            to[x] = meanOfPair(0) | meanOfPair(8);
+        }
+    }
+    half.Survey();
+    return half;
+}
+
+void Bitmap::Survey(const PixelRect& changed) {
+    for (int y = changed.y; y < changed.Bottom(); ++y)
+        spans_[static_cast<std::size_t>(y)] = SurveyRow(Row(y), width_);
+    opaqueCore_ = FindOpaqueCore();
+}
+
+/// Grows the middle row's opaque run up and down for as long as it stays nearly as wide.
+PixelRect Bitmap::FindOpaqueCore() const {
+    if (height_ == 0) return {};
+    int top = height_ / 2;
+    int bottom = top + 1;
+    int left = Spans(top).opaqueBegin;
+    int right = Spans(top).opaqueEnd;
+    const int narrowest = std::max(1, (right - left) * 31 / 32);
+    const auto takeIn = [&](int y) {
+        const int newLeft = std::max(left, Spans(y).opaqueBegin);
+        const int newRight = std::min(right, Spans(y).opaqueEnd);
+        if (newRight - newLeft < narrowest) return false;
+        left = newLeft;
+        right = newRight;
+        return true;
+    };
+    while (top > 0 && takeIn(top - 1)) --top;
+    while (bottom < height_ && takeIn(bottom)) ++bottom;
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/geometry.h"
+
+namespace platform {
+
+/// 0xAARRGGBB with alpha multiplied in, so no channel exceeds the alpha.
+using Pixel = std::uint32_t;
+
+Pixel ToPixel(Color color);
+Color ToColor(Pixel pixel);
+
+/// Pixels in rows from the top, with a survey of where they are opaque and where empty.
+class Bitmap {
+public:
+    /// The columns of a row that show anything, and among them the longest opaque run.
+    struct RowSpans {
+        int begin = 0;
+        int opaqueBegin = 0;
+        int opaqueEnd = 0;
+        int end = 0;
+    };
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = 0);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    PixelRect Area() const { return {0, 0, width_, height_}; }
+    std::size_t ByteSize() const { return pixels_.size() * sizeof(Pixel) + spans_.size() * sizeof(RowSpans); }
+
+    Pixel* Row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
+    const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
+
+    /// Sets the part of `area` that lies inside the bitmap.
+    void Fill(const PixelRect& area, Pixel pixel);
+    /// Replaces every pixel from rows of red, green, blue and alpha bytes, `pitch` bytes apart.
+    void SetRgba(const std::uint8_t* rows, int pitch);
+    /// Half the size, each pixel the mean of four; surveyed.
+    Bitmap Halved() const;
+
+    /// Brings `Spans` and `OpaqueCore` up to date after the rows of `changed` were written.
+    void Survey(const PixelRect& changed);
+    void Survey() { Survey(Area()); }
+    const RowSpans& Spans(int y) const { return spans_[static_cast<std::size_t>(y)]; }
+    /// A large rectangle of opaque pixels, possibly empty.
+    const PixelRect& OpaqueCore() const { return opaqueCore_; }
+
+private:
+    PixelRect FindOpaqueCore() const;
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+    std::vector<RowSpans> spans_;
+    PixelRect opaqueCore_;
+};
+
+}  // namespace platform

@@ -1,0 +1,336 @@
+#include "platform/engine/raster/layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/font.h"
+#include "platform/engine/raster/pixel_cache.h"
+#include "platform/engine/raster/text_raster.h"
+#include "platform/engine/texture.h"
+
+namespace platform {
+namespace {
+
+using Method = Layer::Method;
+
+/// Nothing is rendered into a larger bitmap; it is made smaller and scaled up instead.
+constexpr float kMostPixels = 4 << 20;
+constexpr float kLongestSide = 16384;
+
+/// At most 1.
+float ReductionToFit(Vec2 size) {
+    return std::min(
+        {1.0f, std::sqrt(kMostPixels / (size.x * size.y)), kLongestSide / std::max(size.x, size.y)});
+}
+
+bool IsUpright(const Matrix& transform) {
+    return transform.b == 0 && transform.c == 0;
+}
+
+int WholeLength(float length) {
+    return std::max(1, PixelRect::Nearest({0, 0, length, 0}).width);
+}
+
+Vec2 SizeOf(const Bitmap& bitmap) {
+    return {static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())};
+}
+
+/// Where a rectangle lands in the frame, and the size of the bitmap that serves it.
+struct Footprint {
+    Footprint(const Matrix& transform, const Rect& rect) : transform(transform), rect(rect) {
+        const Vec2 size = rect.Size() * transform.AxisLengths();
+        const float reduction = ReductionToFit(size);
+        scale = transform.AxisLengths() * reduction;
+        width = WholeLength(size.x * reduction);
+        height = WholeLength(size.y * reduction);
+        copies = IsUpright(transform) && reduction == 1;
+        // The size is rounded apart from the position, so that what merely moves keeps its bitmap.
+        target = PixelRect::Nearest(transform.Bounds(rect));
+        target.width = WholeLength(size.x);
+        target.height = WholeLength(size.y);
+    }
+
+    Matrix transform;
+    Rect rect;
+    /// Bitmap pixels per unit of the command.
+    Vec2 scale;
+    int width;
+    int height;
+    /// The bitmap goes pixel for pixel into `target`.
+    bool copies;
+    PixelRect target;
+};
+
+Layer Copying(std::shared_ptr<const Bitmap> bitmap, int x, int y) {
+    const PixelRect target{x, y, bitmap->Width(), bitmap->Height()};
+    return {.method = Method::Copy, .target = target, .bitmap = std::move(bitmap)};
+}
+
+/// Spreads `bitmap` over `rect` under any transform.
+Layer Sampling(std::shared_ptr<const Bitmap> bitmap, const Matrix& transform, const Rect& rect) {
+    const Vec2 size = SizeOf(*bitmap);
+    const auto toBitmap =
+        (transform * Matrix::Placement(rect.Position(), 0, {rect.width / size.x, rect.height / size.y}))
+            .Inverse();
+    if (!toBitmap) return {};
+    return {.method = Method::Sample,
+            .target = PixelRect::Covering(transform.Bounds(rect).Grown(1)),
+            .bitmap = std::move(bitmap),
+            .toBitmap = *toBitmap};
+}
+
+Layer Placing(std::shared_ptr<const Bitmap> bitmap, const Footprint& print) {
+    return print.copies ? Copying(std::move(bitmap), print.target.x, print.target.y)
+                        : Sampling(std::move(bitmap), print.transform, print.rect);
+}
+
+/// The texture, halved until it is less than twice as large as needed: smooth scaling reaches no further.
+std::shared_ptr<const Bitmap> SourceAt(const Texture& texture, float scale) {
+    if (!(scale < 0.5f)) return texture.Pixels();
+    const int halvings = std::min(-std::ilogb(std::max(scale, 1e-3f)) - 1, 8);
+    const auto key = PixelKey::Of(PixelKey::Kind::Halved, texture.Id(), texture.Version(), halvings);
+    if (auto kept = PixelCache::Get().Find(key)) return kept;
+    Bitmap small = texture.Pixels()->Halved();
+    for (int i = 1; i < halvings; ++i) small = small.Halved();
+    return PixelCache::Get().Store(key, std::move(small));
+}
+
+/// A rectangle with rounded corners that fills a bitmap.
+class RoundedBox {
+public:
+    RoundedBox(const Bitmap& bitmap, const Corners& corners, Vec2 scale) : half_(SizeOf(bitmap) / 2) {
+        const float radius =
+            std::min({std::max(0.0f, corners.radius) * std::min(scale.x, scale.y), half_.x, half_.y});
+        radii_ = corners.ellipse ? half_ : Vec2{radius, radius};
+    }
+
+    /// Mixes everything that is not `inset` pixels inside the outline towards `outside`.
+    void Trim(Bitmap& bitmap, float inset, Pixel outside) const {
+        for (int y = 0; y < bitmap.Height(); ++y) {
+            Pixel* row = bitmap.Row(y);
+            // The shape is convex and symmetric: work inwards from both ends up to the first covered pixel.
+            for (int left = 0, right = bitmap.Width() - 1; left <= right; ++left, --right) {
+                const float coverage = 0.5f - inset - DistanceOutside(left, y);
+                if (coverage >= 1) break;
+                const int share = coverage > 0 ? static_cast<int>(coverage * 256) : 0;
+                row[left] = MixPixels(outside, row[left], share);
+                if (right != left) row[right] = MixPixels(outside, row[right], share);
+            }
+        }
+    }
+
+private:
+    /// From the pixel's centre to the outline; negative inside.
+    float DistanceOutside(int x, int y) const {
+        const Vec2 fromCenter{std::abs(static_cast<float>(x) + 0.5f - half_.x),
+                              std::abs(static_cast<float>(y) + 0.5f - half_.y)};
+        const Vec2 inCorner = fromCenter - half_ + radii_;
+        if (inCorner.x <= 0 || inCorner.y <= 0 || radii_.x == 0)
+            return std::max(fromCenter.x - half_.x, fromCenter.y - half_.y);
+        // Exact for a circle, and close to it near the edge of an ellipse.
+        const Vec2 unit{inCorner.x / radii_.x, inCorner.y / radii_.y};
+        return unit.Length() * (unit.Length() - 1) / Vec2{unit.x / radii_.x, unit.y / radii_.y}.Length();
+    }
+
+    Vec2 half_;
+    Vec2 radii_;
+};
+
+AxisStretch StretchOf(int length, float source, float startBorder, float endBorder, float scale, bool flip) {
+    const float start = std::clamp(startBorder / source, 0.0f, 1.0f);
+    const float end = std::clamp(endBorder / source, 0.0f, 1 - start);
+    return {length, start, end, start + end > 0 ? source * scale : static_cast<float>(length), flip};
+}
+
+void CopyRow(Pixel* to, const Bitmap& bitmap, int y, int begin, int end, const Shading& shading) {
+    const Bitmap::RowSpans& spans = bitmap.Spans(y);
+    const Pixel* from = bitmap.Row(y);
+    const auto inside = [=](int x) { return std::clamp(x, begin, end); };
+    const auto blend = [&](int first, int last) {
+        BlendSpan(to + (first - begin), from + first, last - first, shading);
+    };
+    if (!shading.IsPlain()) return blend(inside(spans.begin), inside(spans.end));
+    const int opaqueBegin = inside(spans.opaqueBegin);
+    const int opaqueEnd = inside(spans.opaqueEnd);
+    blend(inside(spans.begin), opaqueBegin);
+    std::copy(from + opaqueBegin, from + opaqueEnd, to + (opaqueBegin - begin));
+    blend(opaqueEnd, inside(spans.end));
+}
+
+}  // namespace
+
+PixelRect Layer::OpaqueArea() const {
+    if (!shading.KeepsOpaque()) return {};
+    switch (method) {
+        case Method::Fill:
+            return color >= 0xff000000 ? target : PixelRect{};
+        case Method::Copy: {
+            const PixelRect& core = bitmap->OpaqueCore();
+            return {target.x + core.x, target.y + core.y, core.width, core.height};
+        }
+        case Method::Stretch:
+            return bitmap->OpaqueCore() == bitmap->Area() ? target : PixelRect{};
+        case Method::Sample:
+            break;
+    }
+    return {};
+}
+
+void Layer::PaintOn(Bitmap& frame, const PixelRect& clip) const {
+    const PixelRect area = target.Intersection(clip);
+    if (area.IsEmpty()) return;
+    const PixelRect part{area.x - target.x, area.y - target.y, area.width, area.height};
+    const auto frameRow = [&](int y) { return frame.Row(target.y + y) + area.x; };
+    const auto blendRows = [&](auto produce) {
+        std::vector<Pixel> row(static_cast<std::size_t>(part.width));
+        for (int y = part.y; y < part.Bottom(); ++y) {
+            produce(y, row.data());
+            BlendSpan(frameRow(y), row.data(), part.width, shading);
+        }
+    };
+
+    switch (method) {
+        case Method::Fill:
+            for (int y = part.y; y < part.Bottom(); ++y) BlendColor(frameRow(y), color, part.width, shading);
+            break;
+        case Method::Copy:
+            for (int y = part.y; y < part.Bottom(); ++y)
+                CopyRow(frameRow(y), *bitmap, y, part.x, part.Right(), shading);
+            break;
+        case Method::Stretch: {
+            Stretcher stretcher(*bitmap, across, down, part);
+            blendRows([&](int y, Pixel* row) { stretcher.Row(y, row); });
+            break;
+        }
+        case Method::Sample:
+            blendRows([&](int y, Pixel* row) {
+                const Vec2 center{static_cast<float>(area.x) + 0.5f, static_cast<float>(target.y + y) + 0.5f};
+                SampleSpan(*bitmap, toBitmap.Apply(center), {toBitmap.a, toBitmap.b}, part.width, row);
+            });
+            break;
+    }
+}
+
+void LayerMaker::BeginFrame() {
+    wantedBefore_.swap(wanted_);
+    wanted_.clear();
+    constexpr std::size_t mostTexts = 2048;
+    if (textScales_.size() > mostTexts) textScales_.clear();
+    for (const auto& [text, scale] : newTextScales_) textScales_[text] = scale;
+    newTextScales_.clear();
+}
+
+Layer LayerMaker::Make(const DrawCommand& command, const Matrix& transform) {
+    Layer layer = command.kind == DrawCommand::Kind::Picture ? MakePicture(command, transform)
+                  : command.kind == DrawCommand::Kind::Shape ? MakeShape(command, transform)
+                                                             : MakeText(*command.text, transform);
+    layer.shading = {ToPixel(command.paint.tint), command.paint.grey, command.paint.additive};
+    return layer;
+}
+
+Layer LayerMaker::MakePicture(const DrawCommand& command, const Matrix& transform) {
+    const Texture& texture = *command.texture;
+    const Insets& slices = command.picture.slices;
+    const Corners& corners = command.picture.corners;
+    const Footprint print(transform, command.rect);
+    const Vec2 size = texture.Size();
+    const AxisStretch across = StretchOf(print.width, size.x, slices.left, slices.right, print.scale.x,
+                                         print.copies && transform.a < 0);
+    const AxisStretch down = StretchOf(print.height, size.y, slices.top, slices.bottom, print.scale.y,
+                                       print.copies && transform.d < 0);
+    const auto source = [&] {
+        return SourceAt(texture, std::max(across.naturalLength / size.x, down.naturalLength / size.y));
+    };
+
+    const bool plain = slices == Insets{} && corners.AreSharp();
+    if (plain && !print.copies) return Sampling(source(), transform, command.rect);
+    const bool sameSize = print.width == texture.Width() && print.height == texture.Height();
+    if (plain && sameSize && !across.flip && !down.flip) return Placing(texture.Pixels(), print);
+
+    const auto key = PixelKey::Of(PixelKey::Kind::Picture, texture.Id(), texture.Version(), print.width,
+                                  print.height, across.startBorder, across.endBorder, across.naturalLength,
+                                  across.flip, down.startBorder, down.endBorder, down.naturalLength,
+                                  down.flip, corners.radius * print.scale.x, corners.ellipse);
+    if (auto kept = PixelCache::Get().Find(key)) return Placing(std::move(kept), print);
+    // A texture that is being written to would leave a scaled copy behind at every pause.
+    if (print.copies && corners.AreSharp() && (texture.Version() > 0 || !IsSteady(key)))
+        return {.method = Method::Stretch,
+                .target = print.target,
+                .bitmap = source(),
+                .across = across,
+                .down = down};
+
+    Bitmap scaled(print.width, print.height);
+    const auto pixels = source();
+    Stretcher stretcher(*pixels, across, down, scaled.Area());
+    for (int y = 0; y < print.height; ++y) stretcher.Row(y, scaled.Row(y));
+    if (!corners.AreSharp()) RoundedBox(scaled, corners, print.scale).Trim(scaled, 0, 0);
+    return Placing(KeepIfSteady(key, std::move(scaled)), print);
+}
+
+Layer LayerMaker::MakeShape(const DrawCommand& command, const Matrix& transform) {
+    const ShapeStyle& style = command.shape;
+    if (IsUpright(transform) && style.corners.AreSharp() && style.lineWidth <= 0)
+        return {.target = PixelRect::Nearest(transform.Bounds(command.rect)), .color = ToPixel(style.fill)};
+
+    const Footprint print(transform, command.rect);
+    const float lineWidth = style.lineWidth * print.scale.x;
+    const auto key = PixelKey::Of(PixelKey::Kind::Shape, print.width, print.height, style.fill, style.line,
+                                  lineWidth, style.corners.radius * print.scale.x, style.corners.ellipse);
+    if (auto kept = PixelCache::Get().Find(key)) return Placing(std::move(kept), print);
+
+    Bitmap shape(print.width, print.height, ToPixel(style.fill));
+    const RoundedBox box(shape, style.corners, print.scale);
+    if (lineWidth > 0) box.Trim(shape, lineWidth, ToPixel(style.line));
+    box.Trim(shape, 0, 0);
+    return Placing(KeepIfSteady(key, std::move(shape)), print);
+}
+
+Layer LayerMaker::MakeText(const TextLayout& text, const Matrix& transform) {
+    const auto keyAt = [&](float scale) { return PixelKey::Of(PixelKey::Kind::Text, text.Id(), scale); };
+    const Vec2 lengths = transform.AxisLengths();
+    float scale = std::max(lengths.x, lengths.y);
+    scale *= std::min(ReductionToFit(text.InkBounds().Size() * scale),
+                      kLargestGlyph / (text.Style().size * scale));
+    scale = std::round(scale * 1024) / 1024;
+    if (!(scale > 0)) return {};
+
+    auto bitmap = PixelCache::Get().Find(keyAt(scale));
+    bool provisional = false;
+    if (!bitmap && !IsSteady(keyAt(scale))) {
+        const auto earlier = textScales_.find(text.Id());
+        if (earlier != textScales_.end() && scale > earlier->second * 0.5f && scale < earlier->second * 1.5f)
+            bitmap = PixelCache::Get().Find(keyAt(earlier->second));
+        provisional = bitmap != nullptr;
+        if (provisional) scale = earlier->second;
+    }
+    if (!bitmap) bitmap = PixelCache::Get().Store(keyAt(scale), RenderText(text, scale));
+    if (!provisional) newTextScales_[text.Id()] = scale;
+
+    // A window's two sides are rounded separately, so its two scales differ by a trifle.
+    const auto matches = [scale](float length) { return std::abs(length - scale) < scale * 0.004f; };
+    const PixelRect box = TextBox(text, scale);
+    Layer layer;
+    if (IsUpright(transform) && matches(transform.a) && matches(transform.d)) {
+        const PixelRect origin = PixelRect::Nearest({transform.tx, transform.ty});
+        layer = Copying(std::move(bitmap), origin.x + box.x, origin.y + box.y);
+    } else {
+        const Vec2 corner{static_cast<float>(box.x), static_cast<float>(box.y)};
+        layer = Sampling(bitmap, transform, Rect::At(corner / scale, SizeOf(*bitmap) / scale));
+    }
+    layer.provisional = provisional;
+    return layer;
+}
+
+bool LayerMaker::IsSteady(std::uint64_t key) {
+    wanted_.insert(key);
+    return wantedBefore_.contains(key);
+}
+
+std::shared_ptr<const Bitmap> LayerMaker::KeepIfSteady(std::uint64_t key, Bitmap bitmap) {
+    bitmap.Survey();
+    if (IsSteady(key)) return PixelCache::Get().Store(key, std::move(bitmap));
+    return std::make_shared<const Bitmap>(std::move(bitmap));
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/engine/draw_list.h"
+#include "platform/engine/raster/bitmap.h"
+#include "platform/engine/raster/spans.h"
+
+namespace platform {
+
+/// A draw command made ready for the frame's pixels.
+struct Layer {
+    enum class Method : std::uint8_t {
+        /// `color` over `target`.
+        Fill,
+        /// `bitmap` has the size of `target`.
+        Copy,
+        /// `bitmap` is stretched over `target` as `across` and `down` say.
+        Stretch,
+        /// `toBitmap` leads from the frame into `bitmap`.
+        Sample,
+    };
+
+    Method method = Method::Fill;
+    PixelRect target;
+    Shading shading;
+    Pixel color = 0;
+    std::shared_ptr<const Bitmap> bitmap;
+    AxisStretch across;
+    AxisStretch down;
+    Matrix toBitmap;
+    /// Text borrowed from another size: it is to be drawn again once it has come to rest.
+    bool provisional = false;
+
+    /// The pixels of the frame that it hides entirely.
+    PixelRect OpaqueArea() const;
+    void PaintOn(Bitmap& frame, const PixelRect& clip) const;
+};
+
+/// Picks the cheapest way to draw each command. What two frames in a row ask for at the same size is kept
+/// at that size and from then on merely copied; what changes size every frame is scaled on the way.
+class LayerMaker {
+public:
+    void BeginFrame();
+    /// `transform` leads from the command's coordinates to the frame's pixels.
+    Layer Make(const DrawCommand& command, const Matrix& transform);
+
+private:
+    Layer MakePicture(const DrawCommand& command, const Matrix& transform);
+    Layer MakeShape(const DrawCommand& command, const Matrix& transform);
+    Layer MakeText(const TextLayout& text, const Matrix& transform);
+
+    /// Notes the wish, and tells whether the frame before had it too.
+    bool IsSteady(std::uint64_t key);
+    std::shared_ptr<const Bitmap> KeepIfSteady(std::uint64_t key, Bitmap bitmap);
+
+    std::unordered_set<std::uint64_t> wanted_;
+    std::unordered_set<std::uint64_t> wantedBefore_;
+    /// By text layout, the scale that it was last rendered at in an earlier frame, and in this one.
+    std::unordered_map<std::uint64_t, float> textScales_;
+    std::unordered_map<std::uint64_t, float> newTextScales_;
+};
+
+}  // namespace platform

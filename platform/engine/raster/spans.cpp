@@ -1,0 +1,215 @@
+#include "platform/engine/raster/spans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// Compiler vector types: they become SSE2 or NEON. Arithmetic takes red and blue together and then alpha
+// and green, each channel in 16 bits of its own.
+using Quad = std::uint32_t __attribute__((vector_size(16)));
+using Words = std::uint16_t __attribute__((vector_size(16)));
+using Channels = std::uint8_t __attribute__((vector_size(16)));
+
+constexpr int kQuad = 4;
+
+inline Quad Spread(std::uint32_t value) {
+    return Quad{} + value;
+}
+
+inline Words RedBlue(Quad pixels) {
+    return Words(pixels) & 0xff;
+}
+
+inline Words AlphaGreen(Quad pixels) {
+    return Words(pixels) >> 8;
+}
+
+/// From channels that are 256 times too large.
+inline Quad Join(Words redBlue, Words alphaGreen) {
+    return Quad(redBlue >> 8 | (alphaGreen & 0xff00));
+}
+
+/// A factor per pixel, for both of its words.
+inline Words PerPixel(Quad factors) {
+    return Words(factors | factors << 16);
+}
+
+inline Quad Scale(Quad pixels, Quad factors) {
+    return Join(RedBlue(pixels) * PerPixel(factors), AlphaGreen(pixels) * PerPixel(factors));
+}
+
+inline Quad Mix(Quad from, Quad to, Quad shares) {
+    const Words share = PerPixel(shares);
+    const Words rest = 256 - share;
+    return Join(RedBlue(from) * rest + RedBlue(to) * share, AlphaGreen(from) * rest + AlphaGreen(to) * share);
+}
+
+inline Quad Over(Quad below, Quad above) {
+    return above + Scale(below, 256 - (above >> 24));
+}
+
+inline Quad Add(Quad below, Quad light) {
+    const Channels sum = Channels(below) + Channels(light);
+    return Quad(sum | Channels(sum < Channels(below)));
+}
+
+inline Quad Grey(Quad pixels) {
+    const Quad light = ((pixels >> 16 & 255) * 77 + (pixels >> 8 & 255) * 150 + (pixels & 255) * 29) >> 8;
+    return (pixels & 0xff000000) | light << 16 | light << 8 | light;
+}
+
+inline Quad Shade(Quad pixels, const Shading& shading) {
+    const Quad tint = Spread(shading.tint);
+    pixels = Join(RedBlue(pixels) * (RedBlue(tint) + 1), AlphaGreen(pixels) * (AlphaGreen(tint) + 1));
+    return shading.grey ? Grey(pixels) : pixels;
+}
+
+inline Quad Load(const Pixel* from, int count) {
+    Quad quad{};
+    std::memcpy(&quad, from, static_cast<std::size_t>(count) * sizeof(Pixel));
+    return quad;
+}
+
+/// Fills `out` from `produce(x, count)`; `count` is below four only for the last pixels.
+template <class Produce>
+inline void ByQuads(Pixel* out, int count, Produce produce) {
+    int x = 0;
+    for (; x + kQuad <= count; x += kQuad) {
+        const Quad quad = produce(x, kQuad);
+        std::memcpy(out + x, &quad, sizeof quad);
+    }
+    if (x < count) {
+        const Quad quad = produce(x, count - x);
+        std::memcpy(out + x, &quad, static_cast<std::size_t>(count - x) * sizeof(Pixel));
+    }
+}
+
+}  // namespace
+
+void BlendSpan(Pixel* to, const Pixel* from, int count, const Shading& shading) {
+    if (shading.IsPlain()) {
+        ByQuads(to, count, [=](int x, int n) { return Over(Load(to + x, n), Load(from + x, n)); });
+        return;
+    }
+    ByQuads(to, count, [=](int x, int n) {
+        const Quad above = Shade(Load(from + x, n), shading);
+        return shading.additive ? Add(Load(to + x, n), above) : Over(Load(to + x, n), above);
+    });
+}
+
+void BlendColor(Pixel* to, Pixel color, int count, const Shading& shading) {
+    const Quad above = Shade(Spread(color), shading);
+    if (shading.additive)
+        ByQuads(to, count, [=](int x, int n) { return Add(Load(to + x, n), above); });
+    else
+        ByQuads(to, count, [=](int x, int n) { return Over(Load(to + x, n), above); });
+}
+
+void BlendMask(Pixel* to, Pixel color, const std::uint8_t* coverage, int count) {
+    ByQuads(to, count, [=](int x, int n) {
+        const auto at = [&](int lane) -> std::uint32_t { return lane < n ? coverage[x + lane] : 0; };
+        return Over(Load(to + x, n), Scale(Spread(color), Quad{at(0), at(1), at(2), at(3)} + 1));
+    });
+}
+
+Pixel MixPixels(Pixel from, Pixel to, int share) {
+    return Mix(Spread(from), Spread(to), Spread(static_cast<std::uint32_t>(share)))[0];
+}
+
+Stretcher::Stretcher(const Bitmap& source, const AxisStretch& across, const AxisStretch& down,
+                     const PixelRect& part)
+    : source_(source),
+      part_(part),
+      // Three more than needed, so that the last quad of a row has taps for all of its lanes.
+      columns_(MapAxis(source.Width(), across, part.x, part.width + kQuad - 1)),
+      rows_(MapAxis(source.Height(), down, part.y, part.height)),
+      mixedRow_(static_cast<std::size_t>(source.Width())) {}
+
+std::vector<Stretcher::Tap> Stretcher::MapAxis(int sourceLength, const AxisStretch& axis, int from,
+                                               int count) {
+    const auto source = static_cast<float>(sourceLength);
+    const auto length = static_cast<float>(axis.length);
+    // Borders that do not fit shrink together.
+    const float borders = axis.startBorder + axis.endBorder;
+    const float natural = borders * axis.naturalLength > length ? length / borders : axis.naturalLength;
+    const float middleStart = axis.startBorder * natural;
+    const float middleEnd = length - axis.endBorder * natural;
+    const float sourceStart = axis.startBorder * source;
+    const float sourceEnd = source - axis.endBorder * source;
+
+    const auto toSource = [&](float at) {
+        if (at < middleStart) return at * source / natural;
+        if (at >= middleEnd) return source - (length - at) * source / natural;
+        const float inside = Lerp(sourceStart, sourceEnd, (at - middleStart) / (middleEnd - middleStart));
+        // A stretched middle must not smear the borders' pixels over itself.
+        return std::min(std::max(inside, sourceStart + 0.5f), sourceEnd - 0.5f);
+    };
+
+    std::vector<Tap> taps(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const float center = static_cast<float>(std::min(from + i, axis.length - 1)) + 0.5f;
+        const float at = toSource(axis.flip ? length - center : center) - 0.5f;
+        const int fixed = at > 0 ? static_cast<int>(std::min(at, source - 1) * 256 + 0.5f) : 0;
+        taps[static_cast<std::size_t>(i)] = {fixed >> 8, std::min((fixed >> 8) + 1, sourceLength - 1),
+                                             static_cast<std::uint32_t>(fixed & 255)};
+    }
+    return taps;
+}
+
+void Stretcher::Row(int y, Pixel* out) {
+    const Tap tap = rows_[static_cast<std::size_t>(y - part_.y)];
+    const Pixel* row = source_.Row(tap.first);
+    if (tap.share != 0) {
+        const int left = std::min(columns_.front().first, columns_.back().first);
+        const int right = std::max(columns_.front().second, columns_.back().second);
+        const Pixel* upper = row + left;
+        const Pixel* lower = source_.Row(tap.second) + left;
+        ByQuads(mixedRow_.data() + left, right - left + 1,
+                [=](int x, int n) { return Mix(Load(upper + x, n), Load(lower + x, n), Spread(tap.share)); });
+        row = mixedRow_.data();
+    }
+    ByQuads(out, part_.width, [row, columns = columns_.data()](int x, int) {
+        const Tap* t = columns + x;
+        return Mix(Quad{row[t[0].first], row[t[1].first], row[t[2].first], row[t[3].first]},
+                   Quad{row[t[0].second], row[t[1].second], row[t[2].second], row[t[3].second]},
+                   Quad{t[0].share, t[1].share, t[2].share, t[3].share});
+    });
+}
+
+void SampleSpan(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out) {
+    const auto toFixed = [](float value) {
+        return static_cast<std::int64_t>(std::fmin(std::fmax(value, -1e9f), 1e9f) * 65536);
+    };
+    std::int64_t u = toFixed(start.x - 0.5f);
+    std::int64_t v = toFixed(start.y - 0.5f);
+    const std::int64_t du = toFixed(step.x);
+    const std::int64_t dv = toFixed(step.y);
+    const Pixel* pixels = source.Row(0);
+    const std::int64_t width = source.Width();
+    const std::int64_t height = source.Height();
+    const auto checked = [=](std::int64_t x, std::int64_t y) {
+        return x >= 0 && y >= 0 && x < width && y < height ? pixels[y * width + x] : 0;
+    };
+
+    for (Pixel* end = out + count; out != end; ++out, u += du, v += dv) {
+        const std::int64_t x = u >> 16;
+        const std::int64_t y = v >> 16;
+        Quad four;  // The pixel at (x, y), the one to its right, and the two below them.
+        if (x >= 0 && y >= 0 && x < width - 1 && y < height - 1) {
+            const Pixel* at = pixels + y * width + x;
+            four = Quad{at[0], at[1], at[width], at[width + 1]};
+        } else if (x < -1 || y < -1 || x >= width || y >= height) {
+            *out = 0;
+            continue;
+        } else {
+            four = Quad{checked(x, y), checked(x + 1, y), checked(x, y + 1), checked(x + 1, y + 1)};
+        }
+        const Quad two = Mix(four, Quad{four[2], four[3], four[2], four[3]}, Spread(v >> 8 & 255));
+        *out = Mix(two, Spread(two[1]), Spread(u >> 8 & 255))[0];
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/geometry.h"
+#include "platform/engine/raster/bitmap.h"
+
+// The inner loops of all drawing. Each handles a run of pixels in one row, four at a time.
+
+namespace platform {
+
+/// What happens to pixels on their way to the frame.
+struct Shading {
+    Pixel tint = 0xffffffff;
+    bool grey = false;
+    bool additive = false;
+
+    bool IsPlain() const { return tint == 0xffffffff && !grey && !additive; }
+    bool KeepsOpaque() const { return tint >= 0xff000000 && !additive; }
+};
+
+/// Lays `from` over `to`.
+void BlendSpan(Pixel* to, const Pixel* from, int count, const Shading& shading);
+/// Lays one colour over `to`.
+void BlendColor(Pixel* to, Pixel color, int count, const Shading& shading);
+/// Lays one colour over `to`, as strongly as each byte of `coverage` says.
+void BlendMask(Pixel* to, Pixel color, const std::uint8_t* coverage, int count);
+/// `share` runs from 0, which gives `from`, to 256.
+Pixel MixPixels(Pixel from, Pixel to, int share);
+
+/// How one axis of a picture is stretched.
+struct AxisStretch {
+    int length = 0;
+    /// The nine-slice borders at the start and at the end, as fractions of the source.
+    float startBorder = 0;
+    float endBorder = 0;
+    /// How long the whole source would be at the scale that the borders are drawn at.
+    float naturalLength = 0;
+    bool flip = false;
+};
+
+/// Smoothly scales a bitmap, row by row and only within `part` of the result.
+class Stretcher {
+public:
+    Stretcher(const Bitmap& source, const AxisStretch& across, const AxisStretch& down,
+              const PixelRect& part);
+
+    /// Writes the `part.width` pixels of row `y` of the result.
+    void Row(int y, Pixel* out);
+
+private:
+    /// The two source pixels that one pixel of the result mixes, and the second's share of 256.
+    struct Tap {
+        int first;
+        int second;
+        std::uint32_t share;
+    };
+    static std::vector<Tap> MapAxis(int sourceLength, const AxisStretch& axis, int from, int count);
+
+    const Bitmap& source_;
+    PixelRect part_;
+    std::vector<Tap> columns_;
+    std::vector<Tap> rows_;
+    std::vector<Pixel> mixedRow_;
+};
+
+/// Smoothly samples `source`, which is clear outside, at `start` and each `step` further, in source pixels.
+void SampleSpan(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out);
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+#include "platform/engine/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/base/format.h"
+#include "platform/base/frame.h"
+#include "platform/engine/raster/picture_file.h"
+#include "platform/engine/raster/pixel_cache.h"
+
+namespace platform {
+namespace {
+
+struct WritableTextures : ProcessWide<WritableTextures> {
+    std::uint64_t made = 0;
+};
+
+void RequireUsableSize(int width, int height) {
+    if (width < 1 || height < 1 || width > Texture::kMaxSide || height > Texture::kMaxSide)
+        throw std::runtime_error(Format("A picture cannot be {0} by {1} pixels", width, height));
+}
+
+Bytes ContentOf(const std::string& path) {
+    const std::optional<std::string> content = ReadFile(path);
+    if (!content) throw std::runtime_error("Cannot read " + path);
+    return BytesOf(*content);
+}
+
+}  // namespace
+
+Ref<Texture> Texture::Decode(const Bytes& file) {
+    const auto header = ReadPictureHeader(file);
+    if (!header) throw std::runtime_error("Not a PNG or JPEG picture");
+    RequireUsableSize(header->width, header->height);
+    auto texture = Make<Texture>(file, header->width, header->height);
+    if (!header->looksWhole) PixelCache::Get().Store(texture->Id(), DecodePicture(file));
+    return texture;
+}
+
+Ref<Texture> Texture::FromFile(const std::string& path) {
+    Ref<Texture> texture = Decode(ContentOf(path));
+    texture->path_ = path;
+    texture->file_ = Bytes();
+    return texture;
+}
+
+Ref<Texture> Texture::Create(int width, int height, Color fill) {
+    RequireUsableSize(width, height);
+    return Make<Texture>(Bitmap(width, height, ToPixel(fill)));
+}
+
+Texture::Texture(Bitmap&& pixels)
+    : own_(std::make_shared<Bitmap>(std::move(pixels))),
+      width_(own_->Width()),
+      height_(own_->Height()),
+      id_(PixelKey::Of(PixelKey::Kind::Written, ++WritableTextures::Get().made)) {
+    own_->Survey();
+}
+
+Texture::Texture(Bytes file, int width, int height)
+    : file_(std::move(file)), width_(width), height_(height), id_(PixelKey::OfFile(file_)) {}
+
+Ref<Texture> Texture::Copy() const {
+    return Make<Texture>(Bitmap(*Pixels()));
+}
+
+Ref<Texture> Texture::Copy(const PixelRect& area) const {
+    const auto pixels = Pixels();
+    const PixelRect inside = area.Intersection(pixels->Area());
+    RequireUsableSize(inside.width, inside.height);
+    Bitmap part(inside.width, inside.height);
+    for (int y = 0; y < inside.height; ++y)
+        std::copy_n(pixels->Row(inside.y + y) + inside.x, inside.width, part.Row(y));
+    return Make<Texture>(std::move(part));
+}
+
+Bytes Texture::EncodePng() const {
+    return platform::EncodePng(*Pixels());
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    const auto pixels = Pixels();
+    const bool inside = x >= 0 && y >= 0 && x < pixels->Width() && y < pixels->Height();
+    return inside ? ToColor(pixels->Row(y)[x]) : Color::Clear();
+}
+
+void Texture::Fill(const PixelRect& area, Color color) {
+    const PixelRect inside = area.Intersection(Writable().Area());
+    own_->Fill(inside, ToPixel(color));
+    unapplied_ = unapplied_.Union(inside);
+}
+
+void Texture::SetRgba(const std::uint8_t* rows, int pitch) {
+    Writable().SetRgba(rows, pitch);
+    unapplied_ = own_->Area();
+}
+
+void Texture::Apply() {
+    if (unapplied_.IsEmpty()) return;
+    own_->Survey(unapplied_);
+    lastChange_ = std::exchange(unapplied_, {});
+    ++version_;
+}
+
+std::shared_ptr<const Bitmap> Texture::Pixels() const {
+    if (own_) return own_;
+    if (auto kept = PixelCache::Get().Find(id_)) return kept;
+    Bitmap pixels;
+    Guarded("Picture " + name, [&] { pixels = DecodePicture(path_.empty() ? file_ : ContentOf(path_)); });
+    if (pixels.Width() != width_ || pixels.Height() != height_) pixels = Bitmap(width_, height_);
+    return PixelCache::Get().Store(id_, std::move(pixels));
+}
+
+Bitmap& Texture::Writable() {
+    if (!own_) throw std::logic_error("The picture " + name + " is shared: write to a copy");
+    return *own_;
+}
+
+Ref<Sprite> Sprite::Decode(const Bytes& file) {
+    return Make<Sprite>(Texture::Decode(file));
+}
+
+Ref<Sprite> Sprite::FromFile(const std::string& path) {
+    return Make<Sprite>(Texture::FromFile(path));
+}
+
+}  // namespace platform
