@@ -1,11 +1,13 @@
 #include "framework/net/aes_encrypt_util.h"
 
+#include "framework/core/app/app_const.h"
 #include "platform/base/cipher.h"
 #include "platform/base/text.h"
 
 namespace Astrolith {
 
-EncryptConst::EncryptConst() = default;
+EncryptConst::EncryptConst()
+    : AES_Key(AppProjectInfo::Get().AESKey), AES_IVector(AppProjectInfo::Get().AESIVector) {}
 
 Bytes AESEncryptUtil::Encrypt(std::string_view text, std::string_view key, std::string_view iVector) {
     Bytes padded = BytesOf(text);

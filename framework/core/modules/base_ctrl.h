@@ -4,10 +4,9 @@
 
 #include "framework/core/dispatch/dispatchers.h"
 #include "framework/core/dispatch/subscriber.h"
+#include "framework/net/ws_net_dispatcher.h"
 
 namespace Astrolith {
-
-class WSNetDispatcher;
 
 /// Logic without a view. Created with Make, which runs Assignment and Init, and kept by ModuleMgr.
 class BaseCtrl : public Object, public Subscriber {
@@ -32,6 +31,12 @@ protected:
     /// These two are only for listeners that were not added with Listen.
     virtual void RemoveListener() {}
     virtual void RemoveServerListener() {}
+
+    /// Listens for the server message that the method takes: `ListenServer(&LobbyCtrl::OnInfo)`.
+    template <class Class, class Reply>
+    void ListenServer(void (Class::*method)(const Reply&)) {
+        Listen(wsNetDispatcher, Reply::kName, method);
+    }
 
     Ref<CtrlDispatcher> ctrlDispatcher;
     Ref<WSNetDispatcher> wsNetDispatcher;
