@@ -45,7 +45,7 @@ public:
     bool PointerWentUp() const;
     /// Screen pixels from the top left.
     Vec2 PointerPosition() const { return position_; }
-    /// Screen pixels from the bottom left, as cameras and canvases count.
+    /// Screen pixels from the bottom left, with y pointing up.
     Vec2 PointerPositionFromBottom() const;
     bool KeyWentDown(Key key) const;
 

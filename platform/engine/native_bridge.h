@@ -33,6 +33,9 @@ public:
     /// logged.
     void Send(std::string objectName, std::string method, std::string text);
 
+    /// The same at once. Answers whether it was taken, and catches nothing.
+    static bool SendNow(const std::string& objectName, const std::string& method, const std::string& text);
+
 private:
     friend class Engine;
     struct Message {

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace platform {
+
+/// From now on SIGINT and SIGTERM ask for the ordinary quit instead of ending the process.
+void CatchQuitSignals();
+/// For programs that wait outside the frame loop; the loop itself requests the quit on its next frame.
+bool HasQuitSignalArrived();
+
+/// Hands the window's pending events to the engine: the mouse as a finger, Escape as the back key, a
+/// minimised window as a pause, and its closing as a quit request.
+void PumpWindowEvents();
+
+/// Runs and draws frames in real time, at the engine's target rate, until a quit is requested. Needs the open
+/// window.
+void RunDesktopLoop();
+
+}  // namespace platform
