@@ -8,11 +8,8 @@
 #include "platform/base/log.h"
 #include "platform/base/process.h"
 #include "platform/base/text.h"
+#include "platform/engine/any_asset.h"
 #include "platform/engine/device.h"
-#include "platform/engine/font.h"
-#include "platform/engine/object_template.h"
-#include "platform/engine/sound.h"
-#include "platform/engine/texture.h"
 
 namespace platform {
 namespace {
@@ -20,13 +17,6 @@ namespace {
 struct LoadedAssets : ProcessWide<LoadedAssets> {
     std::map<std::pair<std::type_index, std::string>, Ref<Asset>> byKindAndPath;
 };
-
-template <class... Kinds>
-Ref<Asset> LoadFirstOf(std::string_view path) {
-    Ref<Asset> asset;
-    ((asset = Resources::Load<Kinds>(path)) || ...);
-    return asset;
-}
 
 }  // namespace
 
@@ -65,13 +55,7 @@ Ref<Asset> Resources::LoadKind(std::string_view path, const std::type_info& kind
 }
 
 Ref<Asset> Resources::LoadAnyKind(std::string_view path) {
-    // Templates share their extension with plain JSON texts, so only their contents can tell.
-    if (const Ref<TextAsset> text = Load<TextAsset>(path)) {
-        if (ObjectTemplate::IsDescribedBy(text->Text())) return Load<ObjectTemplate>(path);
-        return text;
-    }
-    return LoadFirstOf<Texture, Font, AudioClip, Shader, Material, VideoClip, AnimController, DataAsset>(
-        path);
+    return LoadAnyAsset([&]<class Kind>() { return Load<Kind>(path); });
 }
 
 void Resources::Unload(const Ref<Asset>& asset) {
