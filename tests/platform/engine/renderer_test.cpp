@@ -1,0 +1,216 @@
+#include "platform/engine/raster/renderer.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/font.h"
+#include "platform/engine/random.h"
+#include "platform/engine/raster/pixel_cache.h"
+#include "platform/engine/texture.h"
+#include "tests/support/engine_test.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Rect kScreen{0, 0, 100, 100};
+
+int LargestDifference(Pixel a, Pixel b) {
+    int largest = 0;
+    for (const int shift : {0, 8, 16, 24})
+        largest = std::max(largest,
+                           std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)));
+    return largest;
+}
+
+int LargestDifference(const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        const auto [first, other] = std::mismatch(a.Row(y), a.Row(y) + a.Width(), b.Row(y));
+        for (auto x = first - a.Row(y); x < a.Width(); ++x)
+            largest = std::max(largest, LargestDifference(a.Row(y)[x], b.Row(y)[x]));
+    }
+    return largest;
+}
+
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        // Green in the middle, a red left border and the other borders blue.
+        framed->Fill({4, 4, 4, 4}, kGreen);
+        framed->Fill({0, 0, 4, 12}, kRed);
+        framed->Apply();
+        framed = Texture::Decode(framed->EncodePng());
+    }
+
+    template <class Add>
+    PixelRect Draw(Add add) {
+        list.Reset(kScreen.Size());
+        add();
+        return renderer.Draw(list, 100, 100);
+    }
+
+    Ref<Texture> framed = Texture::Create(12, 12, kBlue);
+    DrawList list;
+    Renderer renderer;
+};
+
+TEST_F(RendererTest, PaintsWhatEachCommandAsksFor) {
+    struct Probe {
+        int x, y;
+        Pixel expected;
+    };
+    struct Case {
+        const char* name;
+        Paint paint;
+        PictureStyle style;
+        std::vector<Probe> probes;
+    };
+    constexpr Pixel red = 0xffff0000, green = 0xff00ff00, blue = 0xff0000ff, black = 0xff000000;
+    const Case cases[] = {
+        {"stretched", {}, {}, {{20, 50, red}, {50, 50, green}, {50, 20, blue}}},
+        {"nine-slice", {}, {{4, 4, 4, 4}}, {{3, 50, red}, {4, 4, green}, {95, 95, green}, {96, 50, blue}}},
+        {"flipped", {}, {.flipX = true}, {{80, 50, red}, {20, 50, blue}}},
+        {"round", {}, {.corners = {.ellipse = true}}, {{10, 10, black}, {2, 50, red}, {89, 89, black}}},
+        {"turned", {Matrix::Placement({100, 0}, 90, {1, 1})}, {}, {{50, 20, red}, {20, 50, blue}}},
+        {"tinted", {.tint = {1, 0.5f, 1, 0.5f}}, {}, {{20, 50, 0xff800000}, {50, 50, 0xff004000}}},
+        {"grey", {.grey = true}, {}, {{50, 50, 0xff959595}}},
+    };
+    for (const Case& c : cases) {
+        Draw([&] { list.AddPicture(c.paint, framed, kScreen, c.style); });
+        for (const Probe& probe : c.probes) {
+            EXPECT_LE(LargestDifference(renderer.Frame().Row(probe.y)[probe.x], probe.expected), 1)
+                << c.name << " at " << probe.x << "," << probe.y;
+        }
+    }
+}
+
+TEST_F(RendererTest, StacksByOrderAndKeepsInsideClips) {
+    Draw([&] {
+        list.SetOrder({DrawOrder::kStage, 2});
+        list.PushClip({}, {0, 0, 50, 100});
+        list.PushClip(Matrix::Translation({10, 0}), kScreen);
+        list.AddShape({}, kScreen, {kRed});
+        list.PopClip();
+        list.PopClip();
+        list.SetOrder({DrawOrder::kStage, 1});
+        list.AddShape({}, kScreen, {.fill = kGreen, .lineWidth = 3, .line = kBlue});
+    });
+    const Pixel* row = renderer.Frame().Row(50);
+    EXPECT_EQ((std::vector{row[2], row[3], row[9], row[10], row[49], row[50]}),
+              (std::vector{ToPixel(kBlue), ToPixel(kGreen), ToPixel(kGreen), ToPixel(kRed), ToPixel(kRed),
+                           ToPixel(kGreen)}));
+}
+
+TEST_F(RendererTest, PaintsOnlyWhatChanged) {
+    const Ref<Texture> cover = Texture::Create(100, 100, kRed);
+    const auto scene = [&] {
+        list.AddPicture({}, cover, kScreen);
+        list.AddText({}, Make<TextLayout>("Same", TextStyle{}));
+    };
+    Draw(scene);
+    EXPECT_TRUE(Draw(scene).IsEmpty());
+
+    cover->Fill({60, 60, 5, 5}, Color::Clear());
+    cover->Apply();
+    EXPECT_TRUE((PixelRect{50, 50, 25, 25}.Contains(Draw(scene))));
+    EXPECT_EQ(renderer.Frame().Row(62)[62], 0xff000000);
+}
+
+TEST_F(RendererTest, FramesPaintedInPiecesEqualFreshOnes) {
+    struct Item {
+        int kind;
+        Paint paint;
+        Rect rect;
+    };
+    const auto any = [](float most) { return Random::Range(0.0f, most); };
+    const auto newItem = [&] {
+        const float angle = any(3) < 1 ? any(360) : 0;
+        const float scale = any(2) < 1 ? 1 : 0.3f + any(1.5f);
+        return Item{Random::Range(0, 6),
+                    {Matrix::Placement({any(100), any(100)}, angle, {scale, scale}),
+                     Color::White().WithAlpha(any(3) < 1 ? 0.5f : 1)},
+                    {-any(30), -any(30), any(80), any(80)}};
+    };
+    const Ref<Texture> cover = Texture::Create(40, 40, kRed);
+    std::vector<Item> items;
+
+    for (int round = 0; round < 300; ++round) {
+        const auto somewhere = items.begin() + Random::Range(0, static_cast<int>(items.size()));
+        if (items.size() < 8) {
+            items.insert(somewhere, newItem());
+        } else if (round % 3 == 0) {
+            items.erase(somewhere);
+        } else if (round % 3 == 1) {
+            somewhere->paint.transform = somewhere->paint.transform * Matrix::Scaling({1.1f, 1.1f});
+        } else {
+            cover->Fill({Random::Range(0, 40), Random::Range(0, 40), 6, 6},
+                        round % 2 ? kGreen : Color::Clear());
+            cover->Apply();
+        }
+
+        list.Reset(kScreen.Size());
+        for (const auto& [kind, paint, rect] : items) {
+            if (kind == 0) list.AddPicture(paint, cover, rect);
+            if (kind == 1) list.AddPicture(paint, framed, rect, {.slices = {4, 4, 4, 4}, .flipY = true});
+            if (kind == 2) list.AddPicture(paint, framed, rect);
+            if (kind == 3) list.AddShape(paint, rect, {kBlue});
+            if (kind == 4) list.AddShape(paint, rect, {kGreen, {9}, 2});
+            if (kind == 5) list.AddText(paint, Make<TextLayout>("Win", TextStyle{.outline = 2}));
+        }
+        const int side = round < 150 ? 100 : 73;
+        // The second time settles text whose size has just changed.
+        renderer.Draw(list, side, side);
+        renderer.Draw(list, side, side);
+        Renderer fresh;
+        fresh.Draw(list, side, side);
+        ASSERT_LE(LargestDifference(renderer.Frame(), fresh.Frame()), 4) << "round " << round;
+    }
+}
+
+TEST_F(RendererTest, SurvivesAbsurdGeometry) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    for (const float number : {0.0f, -1.0f, 1e-20f, 1e-3f, 3e3f, 1e9f, 1e30f, infinity, std::nanf("")}) {
+        for (const float angle : {0.0f, 30.0f}) {
+            const Paint scaled{Matrix::Placement({50, 50}, angle, {number, number})};
+            const Paint turned{Matrix::Rotation(angle)};
+            Draw([&] {
+                list.AddPicture(scaled, framed, {-5, -5, 10, 10});
+                list.AddPicture(turned, framed, {0, 0, number, 10}, {{number, 4, 20, 4}, {number}});
+                list.AddShape(turned, {0, 0, 10, number}, {kRed, {number}, number});
+                list.AddText(scaled, Make<TextLayout>("A", TextStyle{.outline = 1}), {-5, -15});
+                list.AddText({}, Make<TextLayout>("A", TextStyle{.size = number}));
+            });
+        }
+    }
+}
+
+TEST_F(RendererTest, TheCacheKeepsItsBudgetAndDroppedPicturesComeBack) {
+    const std::weak_ptr<const Bitmap> decoded = framed->Pixels();
+    for (std::uint64_t key = 0; key < 16; ++key) PixelCache::Get().Store(key, Bitmap(1024, 1024));
+    EXPECT_LE(PixelCache::Get().ByteSize(), PixelCache::kSmallestBudget);
+    EXPECT_TRUE(decoded.expired());
+    EXPECT_EQ(framed->GetPixel(5, 5), kGreen);
+}
+
+TEST_F(RendererTest, TexturesRefuseFaultyFilesAndWritesToSharedOnes) {
+    const Bytes png = framed->EncodePng();
+    Bytes huge = png;
+    huge.at(17) = 1;
+    for (const Bytes& file :
+         {Bytes{}, BytesOf("<html>"), Bytes(png.begin(), png.begin() + 50), huge, Bytes{0xff, 0xd8, 0xff}})
+        EXPECT_THROW(Texture::Decode(file), std::runtime_error);
+
+    EXPECT_THROW(framed->SetPixel(0, 0, kGreen), std::logic_error);
+    const Ref<Texture> copy = framed->Copy({4, 4, 50, 50});
+    copy->Fill({-5, 7, 100, 100}, kRed);
+    EXPECT_EQ(copy->Size(), (Vec2{8, 8}));
+    EXPECT_EQ(copy->GetPixel(0, 0), kGreen);
+    EXPECT_EQ(copy->GetPixel(7, 7), kRed);
+    EXPECT_EQ(framed->GetPixel(11, 11), kBlue);
+}
+
+}  // namespace
