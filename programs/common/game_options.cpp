@@ -1,0 +1,87 @@
+#include "programs/common/game_options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "platform/engine/texture.h"
+#include "programs/common/commands.h"
+
+namespace programs {
+namespace {
+
+using namespace platform;
+
+constexpr int kUsageError = 2;
+constexpr int kSmallestSide = 64;
+
+std::string DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return std::string(data) + "/pelmora";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/pelmora";
+    throw CLI::ValidationError("--data-dir", "needed, because HOME is not set");
+}
+
+void ReadSize(const std::string& text, GameOptions& options) {
+    const std::vector<std::string> sides = Split(text, 'x');
+    const auto side = [&](std::size_t index) {
+        const int pixels = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
+        if (pixels >= kSmallestSide && pixels <= Texture::kMaxSide) return pixels;
+        throw CLI::ValidationError("--size", Format("'{0}' is not WIDTHxHEIGHT with sides from {1} to {2}",
+                                                    text, kSmallestSide, Texture::kMaxSide));
+    };
+    options.screenWidth = side(0);
+    options.screenHeight = side(1);
+}
+
+void ReadServer(const std::string& text, GameOptions& options) {
+    constexpr std::string_view kScheme = "ws://";
+    if (!text.starts_with(kScheme) || text.size() == kScheme.size()) {
+        throw CLI::ValidationError("--server", Format("'{0}' is not a ws:// address", text));
+    }
+    options.serverUrl = text;
+}
+
+void ReadSeed(const std::string& text, GameOptions& options) {
+    const std::optional<std::int64_t> seed = ParseLong(text);
+    if (!seed) throw CLI::ValidationError("--seed", Format("'{0}' is not a whole number", text));
+    options.seed = static_cast<std::uint64_t>(*seed);
+}
+
+}  // namespace
+
+std::variant<GameOptions, ExitStatus> ParseGameOptions(int argc, const char* const* argv, bool isDriven) {
+    GameOptions options{.isDriven = isDriven};
+    CLI::App app(isDriven ? "Pelmora without a display: one command a line in, one JSON object a line out."
+                          : "Pelmora, the scratch-card game. The mouse is the finger, Escape the back key.",
+                 isDriven ? "pelmora-drive" : "pelmora");
+    const auto addOption = [&](const char* name, const char* value, auto read, const char* help) {
+        const auto store = [&options, read](const std::string& text) { read(text, options); };
+        app.add_option_function<std::string>(name, store, help)->type_name(value);
+    };
+    addOption("--server", "URL", ReadServer,
+              "A ws:// address to play on (default: a server inside the process)");
+    app.add_option("--data-dir", options.dataFolder,
+                   "Where preferences and accounts are kept (default: the XDG data folder)")
+        ->type_name("DIR");
+    addOption("--size", "WxH", ReadSize, "The phone's screen in pixels (default: 720x1280)");
+    app.add_flag("--debug", options.isDebug, "Make the host report a debug build");
+    app.add_flag("--verbose", options.isVerbose, "Write info lines to standard error too");
+    if (isDriven) {
+        addOption("--seed", "N", ReadSeed, "Make the random numbers repeatable");
+        app.footer("Commands:\n" + DescribeCommands());
+    }
+
+    try {
+        app.parse(argc, argv);
+        if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+        return options;
+    } catch (const CLI::ParseError& error) {
+        return ExitStatus{app.exit(error) == 0 ? 0 : kUsageError};
+    }
+}
+
+}  // namespace programs
