@@ -38,7 +38,7 @@ protected:
     float DrawnScale() const override { return pressed_ ? pressScale : 1; }
 
 private:
-    friend class PointerRouter;
+    friend class TouchTracker;
 
     void PlaySound() const;
     void Activate();

@@ -41,12 +41,15 @@ protected:
     /// The start of something `used` long that is aligned within `available`.
     static float AlignedStart(Alignment alignment, float available, float used);
 
+    /// Skips the widgets whose bounds are out of view, for stacks much larger than their clip.
+    bool culls_ = false;
+
 private:
     friend class Panel;
     friend class Widget;
 
-    void Stack(const Ref<Widget>& widget, std::size_t place);
-    void Unstack(Widget& widget);
+    void Hold(const Ref<Widget>& widget, std::size_t place);
+    void Release(Widget& widget);
 
     std::vector<Ref<Widget>> stack_;
     bool arranged_ = true;

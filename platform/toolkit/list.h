@@ -70,19 +70,23 @@ private:
     Vec2 FromAxes(float along, float across) const;
     Rect Inner() const;
 
-    /// These return the length of the content.
-    float ArrangeRows();
-    float ArrangeVirtualRows();
+    /// These return the length of the content, without the padding.
+    float ArrangeLine();
+    float ArrangeWrapped();
+    float VirtualLength() const;
     void PlaceRow(Widget& row, const Rect& cell);
     int VirtualColumns() const;
+    /// From one virtual row to the next.
+    Vec2 VirtualPitch() const;
     Rect VirtualCell(int index) const;
     Rect ItemRect(int index);
     void ShowVirtualRows(bool renderAll);
     void OnScrolled();
+    void Render(int index, const Ref<Widget>& row);
 
-    const Blueprint& ItemBlueprint() const;
+    const Ref<const Blueprint>& ItemBlueprint() const;
     Ref<Widget> TakeRow();
-    void ShelveRow(int childIndex);
+    void ShelveRow(const Ref<Widget>& row);
 
     Options options_;
     Ref<ScrollPane> scroll_;

@@ -67,7 +67,11 @@ private:
     friend class Assembler;
 
     [[noreturn]] void ThrowNoChild(std::string_view childName) const;
+    /// Takes it from its former parent; false when it cannot be a child any more.
+    bool Claim(const Ref<Widget>& child);
     void Adopt(const Ref<Widget>& child, int index, Container& holder, std::size_t place);
+    /// The place in the stack just behind the child of that index, or behind its outermost group.
+    std::size_t PlaceBehind(int index) const;
     /// For a child of the package: it gets exactly `index` and goes in front of `holder`'s stack.
     void Install(const Ref<Widget>& child, int index, Container& holder);
 

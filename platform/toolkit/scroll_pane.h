@@ -20,6 +20,9 @@ public:
     /// Whether it glides on by itself.
     bool IsMoving() const { return motion_ == Motion::Coasting || motion_ == Motion::Settling; }
 
+    /// Whether it coasts so fast that a touch is meant to stop it.
+    bool IsFlying() const;
+
     void BeginDrag();
     /// `distance` is how far the content should scroll; beyond an end it gives way less and less.
     void Drag(float distance);

@@ -8,7 +8,7 @@
 namespace platform {
 
 class AudioClip;
-class PointerRouter;
+class TouchTracker;
 class SceneObject;
 struct InputEvent;
 
@@ -67,7 +67,7 @@ private:
     };
 
     Ref<Panel> root_;
-    Ref<PointerRouter> pointer_;
+    Ref<TouchTracker> touch_;
     Weak<SceneObject> object_;
     Weak<TextInput> focus_;
     std::vector<Animation> animations_;

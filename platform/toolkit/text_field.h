@@ -47,6 +47,8 @@ protected:
     void DrawContent(DrawList& list, const Paint& paint) override;
     void OnResized(Vec2 oldSize) override;
 
+    /// With the default font and the fit filled in.
+    TextStyle EffectiveStyle() const;
     /// Kept until the text, the style or the size changes.
     const Ref<TextLayout>& Layout();
     /// The room that the text is set in; 0 for a side without a limit.
@@ -57,6 +59,7 @@ private:
     void Show(std::string text);
     void FillTemplate();
     void Invalidate();
+    void Grow();
 
     std::string text_;
     std::string shown_;

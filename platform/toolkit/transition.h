@@ -37,6 +37,8 @@ public:
     void SetValue(std::string_view label, Vec2 value);
 
 private:
+    friend class Panel;
+
     /// One end of a step.
     struct Key {
         Vec2 value;
@@ -50,10 +52,17 @@ private:
         Key end;
     };
 
+    struct Cue {
+        float time = 0;
+        Action<> hook;
+    };
+
     std::vector<Key*> KeysAt(std::string_view label, bool tweensOnly);
+    void Dispose();
     void Rewind();
     bool Advance(float seconds);
-    void RunStep(std::size_t index);
+    /// Shows the step as it stands at the present time and notes the keys that it has newly reached.
+    void RunStep(std::size_t index, std::vector<Cue>& cues);
 
     Ref<const TransitionPlan> plan_;
     /// One for each step of the plan.

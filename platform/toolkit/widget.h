@@ -61,6 +61,9 @@ public:
     float Width() const { return size_.x; }
     float Height() const { return size_.y; }
     void SetSize(Vec2 size);
+    /// Gives it `box`, which was designed for a holder of `designFrame`, moved by its anchors to the holder's
+    /// present size.
+    void Place(const Rect& box, Vec2 designFrame);
     /// The size of its picture or of its component's design, if it has one.
     virtual std::optional<Vec2> NaturalSize() const { return std::nullopt; }
 
@@ -124,7 +127,6 @@ private:
     friend class Container;
     friend class Panel;
     friend class PageRules;
-    friend class PointerRouter;
     friend class Stage;
 
     Matrix Placement(Vec2 shift = {}, float turn = 0, float zoom = 1) const;
@@ -133,6 +135,7 @@ private:
     Widget* Hit(Vec2 holderPoint, bool insideButton);
     void FollowAnchors(Vec2 growth);
     void SetOnPage(bool onPage);
+    void Retire();
 
     /// Both own this widget, and clear these when they let go of it.
     Panel* parent_ = nullptr;

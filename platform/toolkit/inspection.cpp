@@ -1,0 +1,99 @@
+#include "platform/toolkit/inspection.h"
+
+#include "platform/base/text.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/list.h"
+#include "platform/toolkit/stage.h"
+#include "platform/toolkit/text_field.h"
+
+namespace platform {
+namespace {
+
+std::optional<std::string> TextOn(const Ref<Widget>& widget) {
+    if (const Ref<TextField> field = widget.As<TextField>()) return field->ShownText();
+    const Ref<Button> button = widget.As<Button>();
+    if (button && !button->Title().empty()) return button->Title();
+    return std::nullopt;
+}
+
+std::string SegmentOf(const Ref<Widget>& widget) {
+    const Ref<Panel> parent = widget->Parent();
+    if (const Ref<List> list = parent.As<List>()) return std::to_string(list->ItemIndexOf(widget));
+    return widget->name.empty() && parent ? std::to_string(parent->IndexOf(widget)) : widget->name;
+}
+
+void Describe(const Container& holder, const std::string& prefix, bool enabled,
+              std::vector<WidgetReport>& reports) {
+    for (const Ref<Widget>& widget : std::vector(holder.Stack())) {
+        if (!widget->IsShown()) continue;
+        const WidgetReport report{prefix + SegmentOf(widget), widget->ScreenRect(),
+                                  enabled && widget->IsEnabled(), TextOn(widget)};
+        const bool isPanel = widget.As<Panel>() != nullptr;
+        if (!widget->name.empty() || report.text || isPanel) reports.push_back(report);
+        // A group's members are children of its panel, so the group is no part of their path.
+        if (const Ref<Container> inner = widget.As<Container>()) {
+            Describe(*inner, isPanel ? report.path + "/" : prefix, report.enabled, reports);
+        }
+    }
+}
+
+Ref<Widget> ChildBySegment(const Ref<Panel>& panel, const std::string& segment, bool reveal) {
+    const std::optional<int> index = ParseInt(segment);
+    if (const Ref<List> list = panel.As<List>(); list && index) {
+        if (reveal) list->ScrollToItem(*index);
+        return list->RowAt(*index);
+    }
+    if (index && *index >= 0 && *index < panel->ChildCount()) return panel->ChildAt(*index);
+    return segment.empty() ? nullptr : panel->FindChild(segment);
+}
+
+Ref<Widget> Walk(Ref<Widget> widget, std::string_view path, bool reveal) {
+    if (path.empty()) return widget;
+    for (const std::string& segment : Split(path, '/')) {
+        const Ref<Panel> panel = widget.As<Panel>();
+        widget = panel ? ChildBySegment(panel, segment, reveal) : nullptr;
+    }
+    return widget;
+}
+
+/// Scrolls each list around the widget that does not show the widget's centre.
+void ScrollCenterIntoView(const Ref<Widget>& widget) {
+    for (Ref<Container> holder = widget->Holder(); holder; holder = holder->Holder()) {
+        const Ref<List> list = holder.As<List>();
+        if (!list) continue;
+        const Vec2 center = list->RootToLocal(widget->LocalToRoot(widget->Size() / 2));
+        if (Rect::At({}, list->Size()).Contains(center)) continue;
+        const Vec2 distance = center - list->Size() / 2;
+        list->Scroll()->SetPosition(list->Scroll()->Position() +
+                                    (list->IsHorizontal() ? distance.x : distance.y));
+    }
+}
+
+}  // namespace
+
+std::vector<WidgetReport> DescribeWidgets(const Ref<Panel>& root) {
+    std::vector<WidgetReport> reports;
+    if (root->IsShown()) Describe(*root, "", root->IsEnabled(), reports);
+    return reports;
+}
+
+Ref<Widget> FindWidget(const Ref<Panel>& root, std::string_view path) {
+    return Walk(root, path, false);
+}
+
+Ref<Widget> RevealWidget(const Ref<Panel>& root, std::string_view path) {
+    // What can be touched already is left where it is.
+    Ref<Widget> widget = FindWidget(root, path);
+    if (!widget) widget = Walk(root, path, true);
+    if (widget) ScrollCenterIntoView(widget);
+    return widget;
+}
+
+bool IsOnShow(const Ref<Widget>& widget) {
+    for (Ref<Widget> above = widget; above && above->IsShown(); above = above->Holder()) {
+        if (above == Stage::Get().Root()) return true;
+    }
+    return false;
+}
+
+}  // namespace platform
