@@ -6,6 +6,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/engine/canvas.h"
 #include "platform/engine/sound.h"
+#include "platform/engine/world_pointer.h"
 
 namespace platform {
 namespace {
@@ -147,6 +148,8 @@ ComponentTypes::ComponentTypes() {
     Register<CanvasScaler>("CanvasScaler");
     Register<CanvasText>("CanvasText");
     Register<ParticleEmitter>("ParticleEmitter");
+    Register<WorldPointerRouter>("WorldPointerRouter");
+    Register<PointerSource>("PointerSource");
     Register<RectLayout>("RectLayout");
     Register<Skeleton>("Skeleton");
     Register<SpriteRenderer>("SpriteRenderer");

@@ -3,7 +3,7 @@
 #include "framework/core/managers/singleton_mono.h"
 
 namespace platform {
-class PointerRouter;
+class WorldPointerRouter;
 class PointerSource;
 }  // namespace platform
 
@@ -41,7 +41,7 @@ private:
 class EngineEventSystem : public SingletonMonoSimple<EngineEventSystem> {
 public:
     Ref<SceneObject> eventObj;
-    Ref<PointerRouter> eventSystem;
+    Ref<WorldPointerRouter> eventSystem;
     Ref<PointerSource> inputModule;
 
 protected:

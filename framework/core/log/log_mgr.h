@@ -24,6 +24,7 @@ public:
 private:
     class LogFile;
 
+    void StopLogging();
     /// Runs on the thread that logged. The stream calls one listener at a time, which keeps lines whole.
     void OnLogCallback(const LogEntry& entry);
     void OnUnresolvedExceptionHandler(const std::string& message);

@@ -16,7 +16,7 @@ namespace Astrolith {
 /// Creating, finding and destroying scene objects.
 struct EngineUtil {
     /// A new copy at the top level of the scene.
-    static Ref<SceneObject> Instantiate(const Ref<ObjectTemplate>& original);
+    static Ref<SceneObject> Instantiate(const Ref<ObjectTemplate>& objectTemplate);
     /// A new root object that outlives a change of scene.
     static Ref<SceneObject> CreatePersistent(std::string name);
     static void SetDontDestroyOnLoad(const Ref<SceneObject>& object) { object->persistent = true; }

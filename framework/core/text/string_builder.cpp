@@ -74,21 +74,21 @@ std::string StringBuilderGCUtil::GetStringBuilder(std::size_t capacity) {
     return sb;
 }
 
-std::string& Extensions::Concat(std::string& sb, unsigned uint_val, unsigned pad_amount, char pad_char,
-                                unsigned base_val) {
+std::string& StringBuilderExtensions::Concat(std::string& sb, unsigned uint_val, unsigned pad_amount,
+                                             char pad_char, unsigned base_val) {
     AppendDigits(sb, uint_val, pad_amount, pad_char, base_val);
     return sb;
 }
 
-std::string& Extensions::Concat(std::string& sb, int int_val, unsigned pad_amount, char pad_char,
-                                unsigned base_val) {
+std::string& StringBuilderExtensions::Concat(std::string& sb, int int_val, unsigned pad_amount, char pad_char,
+                                             unsigned base_val) {
     if (int_val < 0) sb += '-';
     const auto bits = static_cast<unsigned>(int_val);
     return Concat(sb, int_val < 0 ? 0u - bits : bits, pad_amount, pad_char, base_val);
 }
 
-std::string& Extensions::Concat(std::string& sb, float float_val, unsigned decimal_places,
-                                unsigned pad_amount, char pad_char) {
+std::string& StringBuilderExtensions::Concat(std::string& sb, float float_val, unsigned decimal_places,
+                                             unsigned pad_amount, char pad_char) {
     const float magnitude = std::fabs(float_val);
     float scaledFraction = magnitude - std::trunc(magnitude);
     float unit = 1;
@@ -110,8 +110,8 @@ std::string& Extensions::Concat(std::string& sb, float float_val, unsigned decim
     return sb;
 }
 
-std::string& Extensions::AppendFormatted(std::string& sb, std::string_view format,
-                                         std::initializer_list<Argument> args) {
+std::string& StringBuilderExtensions::AppendFormatted(std::string& sb, std::string_view format,
+                                                      std::initializer_list<Argument> args) {
     for (std::size_t open = format.find('{'); open != std::string_view::npos; open = format.find('{')) {
         sb.append(format.substr(0, open));
         format.remove_prefix(open + 1);
