@@ -38,7 +38,8 @@ public:
 
     /// Sets the part of `area` that lies inside the bitmap.
     void Fill(const PixelRect& area, Pixel pixel);
-    /// Replaces every pixel from rows of red, green, blue and alpha bytes, `pitch` bytes apart.
+    /// Replaces every pixel from rows of red, green, blue and alpha bytes, `pitch` bytes apart. They may
+    /// lie in the bitmap's own memory.
     void SetRgba(const std::uint8_t* rows, int pitch);
     /// Half the size, each pixel the mean of four; surveyed.
     Bitmap Halved() const;

@@ -1,5 +1,7 @@
 #include "platform/engine/raster/renderer.h"
 
+#include <SDL_image.h>
+
 #include <cmath>
 #include <limits>
 
@@ -194,6 +196,18 @@ TEST_F(RendererTest, TheCacheKeepsItsBudgetAndDroppedPicturesComeBack) {
     EXPECT_LE(PixelCache::Get().ByteSize(), PixelCache::kSmallestBudget);
     EXPECT_TRUE(decoded.expired());
     EXPECT_EQ(framed->GetPixel(5, 5), kGreen);
+}
+
+TEST_F(RendererTest, ReadsJpeg) {
+    const std::string path = TempFolder() + "/head.jpg";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 300, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, ToPixel(kRed));
+    IMG_SaveJPG(surface, path.c_str(), 90);
+    SDL_FreeSurface(surface);
+
+    const Ref<Texture> head = Texture::FromFile(path);
+    EXPECT_EQ(head->Size(), (Vec2{300, 20}));
+    EXPECT_LE(LargestDifference(ToPixel(head->GetPixel(299, 19)), ToPixel(kRed)), 3);
 }
 
 TEST_F(RendererTest, TexturesRefuseFaultyFilesAndWritesToSharedOnes) {
