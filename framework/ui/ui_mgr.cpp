@@ -10,6 +10,7 @@
 #include "framework/ui/screen_const.h"
 #include "platform/animation/tween.h"
 #include "platform/engine/font.h"
+#include "platform/engine/world_pointer.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/package.h"
 #include "platform/toolkit/shape.h"
@@ -339,6 +340,10 @@ void UIMgr::SetWorldRaycasterEnabled(bool enabled) {
     closeWorldRaycastRefCount += enabled ? -1 : 1;
     if (const auto cameras = CameraMgr::Existing())
         cameras->SetWorldRaycasterEnabled(closeWorldRaycastRefCount <= 0);
+}
+
+void UIMgr::EnableEventSystem(bool enable) {
+    if (const auto events = EngineEventSystem::Instance()) events->eventSystem->SetEnabled(enable);
 }
 
 void UIMgr::SetUILayer(const Ref<BaseUI>& ui, UILayerType layer) {
