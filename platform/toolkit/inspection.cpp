@@ -56,14 +56,17 @@ Ref<Widget> Walk(Ref<Widget> widget, std::string_view path, bool reveal) {
     return widget;
 }
 
-/// Scrolls each list around the widget that does not show the widget's centre.
+bool IsWithin(Ref<Widget> widget, const Ref<Widget>& outer) {
+    while (widget && widget != outer) widget = widget->Holder();
+    return widget != nullptr;
+}
+
+/// Brings the widget to the middle of each list around it that hides its centre, by its clip or under a bar.
 void ScrollCenterIntoView(const Ref<Widget>& widget) {
     for (Ref<Container> holder = widget->Holder(); holder; holder = holder->Holder()) {
         const Ref<List> list = holder.As<List>();
-        if (!list) continue;
-        const Vec2 center = list->RootToLocal(widget->LocalToRoot(widget->Size() / 2));
-        if (Rect::At({}, list->Size()).Contains(center)) continue;
-        const Vec2 distance = center - list->Size() / 2;
+        if (!list || IsWithin(Stage::Get().HitTest(widget->ScreenRect().Center()), list)) continue;
+        const Vec2 distance = list->RootToLocal(widget->LocalToRoot(widget->Size() / 2)) - list->Size() / 2;
         list->Scroll()->SetPosition(list->Scroll()->Position() +
                                     (list->IsHorizontal() ? distance.x : distance.y));
     }
