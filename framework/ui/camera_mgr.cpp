@@ -91,10 +91,11 @@ void CameraMgr::CreateMainCamera() {
     AdaptToScreen(*mainCameraGo);
 }
 
-// The stage draws its widgets itself, so this camera sees no layer; it is there for canvases to refer to.
+// The stage draws its widgets itself, so this camera shows only scene objects on the UI layer.
 void CameraMgr::CreateUIStageCamera() {
     uiStageCameraGo = CreateMounted("StageCamera", "UICameraPos", CameraConst::UICameraPos);
-    uiStageCamera = CreateCamera(*uiStageCameraGo, 0, CameraConst::UICameraDepth);
+    uiStageCamera =
+        CreateCamera(*uiStageCameraGo, Layers::Mask(LayerMaskConst::UI_Name), CameraConst::UICameraDepth);
 }
 
 void CameraMgr::CreateUICamera() {

@@ -6,6 +6,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sound.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/sample_files.h"
 
 using namespace platform;
 using namespace std::string_literals;
@@ -28,12 +29,6 @@ struct Dial : Component {
     int partnerRadiusAtCreation = -1;
     Ref<Dial> partner;
 };
-
-/// Half a second: 4000 samples of 8 bits at 8000 a second.
-std::string HalfSecondWave() {
-    return "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\xa0\x0f\0\0"s +
-           std::string(4000, '\x80');
-}
 
 TEST_F(ResourcesTest, LoadsByPathAndKindFromInsideTheAssetsFolderOnly) {
     WriteAsset("Preset/Info.json", "{}");
