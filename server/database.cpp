@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace server {
 
@@ -31,6 +32,8 @@ Database::Database(const std::string& path) {
     if (result != SQLITE_OK) {
         Fail();
     }
+    // The user ids in it are the accounts' passwords. SQLite gives its log files the same mode.
+    if (!path.empty()) chmod(path.c_str(), S_IRUSR | S_IWUSR);
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     // A commit then survives the death of the process without waiting for the disk in the middle of a frame.
     Run("PRAGMA journal_mode = WAL");

@@ -193,11 +193,16 @@ void Listener::State::Accept() {
 
 Listener::Listener(const std::string& address, std::uint16_t port, Receiver& receiver)
     : state_(std::make_unique<State>(receiver)) {
-    const tcp::endpoint endpoint(asio::ip::make_address(address), port);
-    state_->acceptor.open(endpoint.protocol());
-    state_->acceptor.set_option(asio::socket_base::reuse_address(true));
-    state_->acceptor.bind(endpoint);
-    state_->acceptor.listen();
+    try {
+        const tcp::endpoint endpoint(asio::ip::make_address(address), port);
+        state_->acceptor.open(endpoint.protocol());
+        state_->acceptor.set_option(asio::socket_base::reuse_address(true));
+        state_->acceptor.bind(endpoint);
+        state_->acceptor.listen();
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error("Cannot listen on " + address + ", port " + std::to_string(port) + ": " +
+                                 error.code().message());
+    }
     state_->Accept();
 }
 
