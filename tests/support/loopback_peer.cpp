@@ -56,13 +56,13 @@ std::string LoopbackPeer::Url(const std::string& scheme, const std::string& path
     return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
-std::string LoopbackPeer::AcceptRequest() {
+std::string LoopbackPeer::AcceptUntil(std::string_view end) {
     HangUp();
     for (int frame = 0; frame < kMaxFramesToConnect; ++frame) {
         RunFrame();
         if (client_ < 0) client_ = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK);
         ReadAvailable();
-        if (received_.find("\r\n\r\n") == std::string::npos) continue;
+        if (received_.find(end) == std::string::npos) continue;
         const int on = 1;
         setsockopt(client_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         return std::exchange(received_, {});

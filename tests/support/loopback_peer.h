@@ -30,10 +30,13 @@ public:
     LoopbackPeer(const LoopbackPeer&) = delete;
     LoopbackPeer& operator=(const LoopbackPeer&) = delete;
 
+    int Port() const { return port_; }
     std::string Url(const std::string& scheme, const std::string& path = "/") const;
 
-    /// Runs frames until a new client has sent an HTTP request, and returns that; empty if none does.
-    std::string AcceptRequest();
+    /// Runs frames until a new client has sent `end`, and returns all it sent; empty if none does.
+    std::string AcceptUntil(std::string_view end);
+    /// The same for an HTTP request.
+    std::string AcceptRequest() { return AcceptUntil("\r\n\r\n"); }
     /// Accepts a request and upgrades it to a WebSocket.
     std::string AcceptWebSocket();
     /// Accepts a request, answers it and hangs up. `status` may be followed by header lines.

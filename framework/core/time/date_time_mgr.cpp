@@ -181,7 +181,8 @@ std::string DateTimeMgr::TimestampToString(std::int64_t timestamp) const {
 }
 
 std::string DateTimeMgr::DateTimeToDetailString(const DateTime& dateTime) const {
-    return dateTime.ToString("yyyy/MM/dd HH:mm:ss:ffff ") + WeekdayNames[dateTime.DayOfWeek()];
+    // Four digits of the fraction, of which the clock knows three.
+    return dateTime.ToString("yyyy/MM/dd HH:mm:ss:fff0 ") + WeekdayNames[dateTime.DayOfWeek()];
 }
 
 int DateTimeMgr::GetYearByDateStr(std::string_view text) const {
