@@ -1,0 +1,79 @@
+#include "app/shell/common/common_init_ctrl.h"
+
+#include "app/channel/channel.h"
+#include "app/engagement/invite/invited_wake_up_global.h"
+#include "app/shell/account/preferences_mgr.h"
+#include "app/shell/common/common_global.h"
+#include "app/shell/messages.h"
+#include "platform/engine/random.h"
+
+namespace ProjectApp {
+
+void CommonInitCtrl::AddListener() {
+    Listen(ctrlDispatcher, CtrlMsg::Preferences_Inited, &CommonInitCtrl::InitCommonTools);
+    Listen(ctrlDispatcher, CtrlMsg::Game_Start, &CommonInitCtrl::InitGameStartProcess);
+    Listen(ctrlDispatcher, CtrlMsg::NextGameStartProcess, &CommonInitCtrl::NextGameStartProcess);
+    Listen(ctrlDispatcher, CtrlMsg::Module_InviteCountChange, &CommonInitCtrl::SaveInviteTask);
+}
+
+void CommonInitCtrl::InitCommonTools() {
+    CommonGlobal::Instance()->Init();
+    InvitedWakeUpGlobal::Instance()->Init();
+}
+
+void CommonInitCtrl::SaveInviteTask(const Arg&) {}
+
+void CommonInitCtrl::InitGameStartProcess() {
+    const Ref<PreferencesMgr> preferences = PreferencesMgr::Instance();
+    preferences->SetGameStartCount(TruncateToInt(preferences->GameStartCount() + 1.0));
+
+    taskSequence = Make<TaskSequence>();
+    taskSequence->Add(GameStartConst::Get().openCheckIn, {this, &CommonInitCtrl::CheckInStep});
+    taskSequence->Add(GameStartConst::Get().openOffine, {this, &CommonInitCtrl::OfflineStep});
+    AddLastStep(preferences->GameStartCount());
+    taskSequence->Run();
+}
+
+void CommonInitCtrl::AddLastStep(int startCount) {
+    const GameStartConst& switches = GameStartConst::Get();
+    bool offersSubscription = switches.OpenSubscribe;
+    if (switches.OpenSubscribe == switches.OpenReferralCode) {
+        offersSubscription =
+            Random::Value() <= (startCount % 2 != 0 ? pluralProbability : singularProbability)[0];
+    }
+    if (!switches.OpenSubscribe && !switches.OpenReferralCode) return;
+    taskSequence->Add(offersSubscription, {this, &CommonInitCtrl::SubscribeStep},
+                      {this, &CommonInitCtrl::ReferralCodeStep});
+}
+
+void CommonInitCtrl::NextGameStartProcess() {
+    if (procedure) procedure->InvokeComplete();
+}
+
+void CommonInitCtrl::CheckInStep(const Ref<TaskProcedure>& step) {
+    Offer(step, false, CtrlMsg::OpenCheckIn);
+}
+
+void CommonInitCtrl::OfflineStep(const Ref<TaskProcedure>& step) {
+    Offer(step, CommonGlobal::Instance()->CanShowOffline(), CtrlMsg::OpenOffline);
+}
+
+void CommonInitCtrl::SubscribeStep(const Ref<TaskProcedure>& step) {
+    Channel::Current()->queryPurchaseHistory();
+    Offer(step, !CommonGlobal::Instance()->IsVip(), CtrlMsg::OpenSubscribe);
+}
+
+void CommonInitCtrl::ReferralCodeStep(const Ref<TaskProcedure>& step) {
+    Offer(step, !InvitedWakeUpGlobal::Instance()->Invited(), CtrlMsg::OpenReferralCode);
+}
+
+void CommonInitCtrl::Offer(const Ref<TaskProcedure>& step, bool isDue, std::uint32_t openMsg) {
+    procedure = step;
+    if (isDue) {
+        ctrlDispatcher->Dispatch(openMsg);
+    } else {
+        step->InvokeComplete();
+    }
+}
+
+}  // namespace ProjectApp

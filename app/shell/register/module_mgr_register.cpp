@@ -1,0 +1,67 @@
+#include "app/engagement/rate_us/feed_back_ui.h"
+#include "app/engagement/rate_us/full_rate_ui.h"
+#include "app/engagement/rate_us/rate_us_ui.h"
+#include "app/engagement/settings/setting_ui.h"
+#include "app/engagement/tips/tips_ui.h"
+#include "app/shell/account/info_ctrl.h"
+#include "app/shell/account/info_model.h"
+#include "app/shell/account/preferences_data_ready_ctrl.h"
+#include "app/shell/common/common_init_ctrl.h"
+#include "app/shell/login/heart_beat_ctrl.h"
+#include "app/shell/login/login_ctrl.h"
+#include "app/shell/login/login_model.h"
+#include "app/shell/register/app_register.h"
+#include "app/shell/screens/game_loading_ui.h"
+#include "app/shell/screens/loading_ui.h"
+#include "app/shell/screens/login_ui.h"
+#include "app/shell/screens/reconnect_ui.h"
+#include "app/shell/screens/updata_ui.h"
+#include "app/shell/screens/water_mask_ui.h"
+#include "framework/core/modules/module_mgr.h"
+
+namespace ProjectApp {
+namespace {
+
+/// Makes the module and keeps it under its class name.
+template <class Module>
+void Add() {
+    const std::string name = TypeName(typeid(Module));
+    if constexpr (std::is_base_of_v<BaseModel, Module>) {
+        ModuleMgr::Instance()->AddModel(name, Make<Module>());
+    } else if constexpr (std::is_base_of_v<BaseUICtrl, Module>) {
+        ModuleMgr::Instance()->AddUICtrl(name, Make<Module>());
+    } else {
+        ModuleMgr::Instance()->AddCtrl(name, Make<Module>());
+    }
+}
+
+}  // namespace
+
+void ModuleMgrRegister::AutoRegisterModel() {
+    Add<InfoModel>();
+    Add<LoginModel>();
+}
+
+void ModuleMgrRegister::AutoRegisterCtrl() {
+    Add<HeartBeatCtrl>();
+    Add<InfoCtrl>();
+    Add<LoginCtrl>();
+    Add<CommonInitCtrl>();
+    Add<PreferencesDataReadyCtrl>();
+}
+
+void ModuleMgrRegister::AutoRegisterUICtrl() {
+    Add<SettingUICtrl>();
+    Add<GameLoadingUICtrl>();
+    Add<LoginUICtrl>();
+    Add<ReconnectUICtrl>();
+    Add<UpdataUICtrl>();
+    Add<WaterMaskUICtrl>();
+    Add<LoadingUICtrl>();
+    Add<FeedBackUICtrl>();
+    Add<FullRateUICtrl>();
+    Add<RateUsUICtrl>();
+    Add<TipsUICtrl>();
+}
+
+}  // namespace ProjectApp
