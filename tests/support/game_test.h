@@ -15,7 +15,7 @@
 /// "LoginUI/btn_close":
 ///
 ///     StartGame();
-///     Open(UICtrlMsg::LoginUI_Open);
+///     Open(UICtrlMsg::C_OpenLoginUI);
 ///     Tap("LoginUI/btn_googleLogin");
 ///     EXPECT_EQ(Requests("C2S_set_personal").size(), 1);
 ///

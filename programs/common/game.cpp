@@ -1,0 +1,131 @@
+#include "programs/common/game.h"
+
+#include <csignal>
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/shell/main_launcher.h"
+#include "framework/core/managers/app_obj_const.h"
+#include "platform/base/log.h"
+#include "platform/base/settings.h"
+#include "platform/engine/desktop_loop.h"
+#include "platform/engine/device.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/random.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/time.h"
+#include "platform/net/network.h"
+#include "server/local_server.h"
+
+namespace programs {
+
+using namespace platform;
+
+namespace {
+
+/// What a phone's package manager would know of the installed app.
+HostSettings DescribeInstalledApp() {
+    const std::string path = "Preset/VersionMgr/AppInfo";
+    const Ref<TextAsset> file = Resources::Load<TextAsset>(path);
+    if (!file)
+        throw std::runtime_error(Format("the asset {0} is missing from {1}", path, Device::AssetsFolder()));
+    try {
+        const Json info = Json::Parse(file->Text());
+        return {.methodPrefix = "Vornelle",
+                .receiver = Astrolith::AppObjConst::Channel,
+                .packageName = "com.Brisken.Pelmora",
+                .version = info["AppVersion"].AsString(),
+                .versionCode = info["BundleVersionCode"].AsInt()};
+    } catch (const JsonError& error) {
+        throw std::runtime_error(Format("the asset {0} is faulty: {1}", path, error.what()));
+    }
+}
+
+}  // namespace
+
+Game::Game(GameOptions options) : options_(std::move(options)) {}
+
+Game::~Game() = default;
+
+void Game::OnCreated() {
+    Log::SetVerbose(options_.isVerbose);
+    Device::SetDataFolder(options_.dataFolder);
+    Screen::SetResolution(options_.screenWidth, options_.screenHeight);
+    if (options_.seed) Random::Seed(*options_.seed);
+    if (options_.isDriven) DeviceClock::Drive(DeviceClock::UnixMilliseconds());
+
+    HostSettings app = DescribeInstalledApp();
+    app.isDebug = options_.isDebug;
+    app.isDriven = options_.isDriven;
+    Device::Facts().productName = "Pelmora";
+    Device::Facts().companyName = "Brisken";
+    Device::Facts().appVersion = app.version;
+    NativeBridge::Get().host = host_ = Make<DesktopHost>(std::move(app));
+
+    const bool isServerLocal = options_.serverUrl.empty();
+    if (isServerLocal) StartServer();
+    Settings::Get().serverUrlOverride = isServerLocal ? server_->Url() : options_.serverUrl;
+    SetNetworkPacing(options_.isDriven && !isServerLocal);
+    Engine::Get().onPoll.Add(this, &Game::PollServer);
+}
+
+void Game::Launch() {
+    // The client starts inside catch boundaries, so the log is where a failure shows.
+    const Ref<Object> watcher = Make<Object>();
+    const Ref<bool> hasFailed = Make<bool>(false);
+    Log::AddListener(
+        {watcher, [hasFailed](const LogEntry& entry) { *hasFailed |= entry.kind == LogKind::Exception; }});
+    ProjectApp::MainLauncher::Main();
+    if (*hasFailed) throw std::runtime_error("the game could not start");
+}
+
+server::LocalServer& Game::Server() const {
+    if (!server_) throw std::logic_error("no local server is running");
+    return *server_;
+}
+
+void Game::StopServer() {
+    server_.reset();
+}
+
+void Game::StartServer() {
+    server_ = std::make_unique<server::LocalServer>(server::LocalServer::Options{
+        .port = serverPort_,
+        .dataFolder = Device::DataFolder() + "/server",
+        .clock = [] { return static_cast<double>(DeviceClock::UnixMilliseconds()) / 1000; },
+        .seed = options_.seed,
+        .keepsJournal = options_.keepsJournal});
+    serverPort_ = server_->Port();
+}
+
+void Game::PollServer() {
+    if (server_) server_->Poll();
+}
+
+void Game::Quit() {
+    Engine::Get().Quit();
+    // What the client sent on its way out still has to be booked.
+    PollServer();
+}
+
+int RunGameProgram(int argc, const char* const* argv, bool isDriven, void (*play)(Game&)) {
+    const auto parsed = ParseGameOptions(argc, argv, isDriven);
+    if (const auto* status = std::get_if<ExitStatus>(&parsed)) return status->code;
+
+    int status = EXIT_SUCCESS;
+    try {
+        std::signal(SIGPIPE, SIG_IGN);
+        CatchQuitSignals();
+        const Ref<Game> game = Make<Game>(std::get<GameOptions>(parsed));
+        play(*game);
+        game->Quit();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "error: %s\n", error.what());
+        status = EXIT_FAILURE;
+    }
+    TearDownProcess();
+    return status;
+}
+
+}  // namespace programs
