@@ -1,8 +1,8 @@
 #include "framework/net/aes_encrypt_util.h"
 
 #include "framework/core/app/app_const.h"
+#include "framework/net/encode_const.h"
 #include "platform/base/cipher.h"
-#include "platform/base/text.h"
 
 namespace Astrolith {
 
@@ -20,9 +20,9 @@ Bytes AESEncryptUtil::Encrypt(std::string_view text) {
 }
 
 std::string AESEncryptUtil::Decrypt(ByteView bytes, std::string_view key, std::string_view iVector) {
-    std::string text = TextOf(DecryptAesCbc(bytes, key, iVector));
+    std::string text = EncodeConst::UTF8.toText(DecryptAesCbc(bytes, key, iVector));
     if (const size_t end = text.find('\0'); end != 0 && end != text.npos) text.resize(end);
-    return EncodeUtf8(DecodeUtf8(text));
+    return text;
 }
 
 std::string AESEncryptUtil::Decrypt(ByteView bytes) {

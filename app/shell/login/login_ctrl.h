@@ -52,7 +52,8 @@ private:
     /// Whether that request is the latest, and its connection still open.
     bool IsLoginAlive(int requestNumber) const;
 
-    void RestartAutoReConnect();
+    void OnWSNetReConnectLogin();
+    void OnNetworkStatusChangedTrue() { OnWSNetReConnectLogin(); }
     void OnAppPauseFalse();
     void AutoReConnectLogin();
     void TryReConnect();
