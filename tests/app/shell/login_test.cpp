@@ -1,0 +1,302 @@
+#include <gmock/gmock.h>
+
+#include "app/protocol/session_messages.h"
+#include "app/shell/login/login_ctrl.h"
+#include "app/shell/login/login_model.h"
+#include "app/shell/messages.h"
+#include "framework/core/app/app_const.h"
+#include "framework/core/modules/module_mgr.h"
+#include "framework/core/time/date_time_mgr.h"
+#include "framework/net/aes_encrypt_util.h"
+#include "framework/net/prefs_util.h"
+#include "framework/net/ws_net_mgr.h"
+#include "platform/base/cipher.h"
+#include "platform/engine/engine.h"
+#include "tests/support/game_test.h"
+
+namespace ProjectApp {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+class LoginTest : public GameTest {
+protected:
+    static WSNetState State() { return WSNetMgr::Instance()->state; }
+    static Ref<S2C_reg_login_data> LoginData() {
+        return ModuleMgr::Instance()->GetModel<LoginModel>()->loginData;
+    }
+
+    server::Faults& Faults() { return Server().GetFaults(); }
+    std::vector<Json> Logins() { return Requests("C2S_reg_login"); }
+    std::string CacheFile(const std::string& name) const {
+        return options.dataFolder + "/Data/Config/" + name + ".bytes";
+    }
+
+    /// Launches, and from then on notes in `announced` the ids of the two login messages.
+    void LaunchAndWatch() {
+        Launch();
+        for (const uint32_t id : {CtrlMsg::Login_Succeed, CtrlMsg::Login_ReloginSucceed})
+            CtrlDispatcher::Instance()->AddListener(
+                id, {ProcessOwner(), [this, id] { announced.push_back(id); }});
+    }
+
+    bool Reaches(WSNetState state, double seconds = 3) {
+        return StepUntil([state] { return State() == state; }, seconds);
+    }
+    bool GameStarts(double seconds = 5) {
+        return StepUntil([] { return AppGlobal::Get().IsGameStart; }, seconds);
+    }
+
+    void DropConnectionAndLogInAgain() {
+        Server().CloseConnections();
+        Step(0.2);
+        ASSERT_TRUE(Reaches(WSNetState::LoginSuccess));
+    }
+
+    std::vector<uint32_t> announced;
+};
+
+TEST_F(LoginTest, TheSecondStartProvesItsIdAndUsesTheCachedConfiguration) {
+    StartGame();
+    const std::string uid = LoginData()->uid;
+    const std::string hash = LoginData()->conf_hash;
+    const Json conf = ToJson(LoginData()->conf);
+    const Json first = Logins().at(0);
+    EXPECT_TRUE(first["crypt_info"]["uid"].IsNull());
+    EXPECT_TRUE(first["conf_hash"].IsNull());
+    EXPECT_EQ(first["relogin"], false);
+    EXPECT_THAT(PrefsUtil::ReadString("LoginCtrl_localUid"), Not(HasSubstr(uid)));
+    EXPECT_THAT(TakeHostCalls(), AllOf(Contains("sendUID " + uid), Contains(StartsWith("setAdConfig {"))));
+    EXPECT_THAT(Server().GetJournal().downloads, Not(Contains(StartsWith("/tables/"))));
+
+    RestartGame();
+    const Json second = Logins().at(0);
+    EXPECT_EQ(second["crypt_info"]["uid"], uid);
+    EXPECT_EQ(second["conf_hash"], hash);
+    EXPECT_EQ(ToJson(LoginData()->conf), conf);
+    EXPECT_EQ(LoginData()->uid.Str(), uid);
+}
+
+TEST_F(LoginTest, ADamagedCacheIsReplacedAndReportedOneLoginLater) {
+    StartGame();
+    QuitGame();
+    WriteFileAtomically(CacheFile("OperationConfig"), "tampered!");
+    StartGame();
+    DropConnectionAndLogInAgain();
+
+    const std::vector<Json> logins = Logins();
+    EXPECT_TRUE(logins.at(0)["conf_hash"].IsNull());
+    EXPECT_EQ(logins.at(0)["crypt_info"]["crack_conf"], false);
+    EXPECT_TRUE(logins.at(1)["conf_hash"].IsString());
+    EXPECT_EQ(logins.at(1)["crypt_info"]["crack_conf"], true);
+}
+
+TEST_F(LoginTest, AnUpgradeEmptiesTheCache) {
+    StartGame();
+    WriteFileAtomically(CacheFile("old"), "tables");
+    PrefsUtil::WriteInt("LoginCtrl_beforeVerCode", 0);
+    RestartGame();
+    EXPECT_TRUE(Logins().at(0)["conf_hash"].IsNull());
+    EXPECT_FALSE(FileExists(CacheFile("old")));
+}
+
+TEST_F(LoginTest, OnlyAnUnreadableStoredIdIsReplaced) {
+    Launch();
+    const std::string underAnotherKey =
+        EncodeBase64(AESEncryptUtil::Encrypt("someone-else", "another key here", "and a vector too"));
+    for (const std::string& stored : {std::string("not Base64"), std::string(), underAnotherKey}) {
+        PrefsUtil::WriteString("LoginCtrl_localUid", stored);
+        EXPECT_TRUE(LoginCtrl::GetLocalUid().IsNull()) << stored;
+        for (const char* uid : {"", "first", "second"}) LoginCtrl::SetLocalUid(uid);
+        EXPECT_EQ(LoginCtrl::GetLocalUid().Str(), "first");
+    }
+}
+
+TEST_F(LoginTest, ARefusalIsNoLoginAndRetryGetsIn) {
+    Faults().replies.push_back(
+        {.request = "C2S_reg_login",
+         .replacement = R"({"type":"S2C_reg_login","err":"BANNED","data":{"uid":"x","conf":{}}})"});
+    Launch();
+    AwaitView("ReconnectUI");
+    EXPECT_FALSE(LoginData());
+    EXPECT_TRUE(LoginCtrl::GetLocalUid().IsNull());
+
+    Step(5);
+    Tap("ReconnectUI/com_btnStatus/btn_retry");
+    EXPECT_TRUE(GameStarts());
+    EXPECT_FALSE(IsOpen("ReconnectUI"));
+}
+
+TEST_F(LoginTest, MustDelayWaitsWholeSecondsEvenWhenTheConnectionDrops) {
+    Faults().mustDelay = 2.3;
+    Launch();
+    ASSERT_TRUE(Reaches(WSNetState::LoginFailed_MustDelay));
+    Step(0.5);
+    EXPECT_EQ(Text("ReconnectUI/text_time"), "Please wait 3s...");
+    Server().CloseConnections();
+    Step(2.4);
+    EXPECT_THAT(Logins(), SizeIs(1));
+    EXPECT_TRUE(Reaches(WSNetState::LoginSuccess, 0.5));
+    EXPECT_TRUE(GameStarts());
+    EXPECT_FALSE(IsOpen("ReconnectUI"));
+}
+
+TEST_F(LoginTest, AnOptionalUpdateHoldsOnlyTheFirstLogin) {
+    Faults().update = {{.must = false}};
+    LaunchAndWatch();
+    AwaitView("UpdataUI");
+    Step(10);
+    EXPECT_THAT(Views(), ElementsAre("LoadingUI", "UpdataUI"));
+    Tap("UpdataUI/com_buttomStatus/btn_cancel");
+    EXPECT_TRUE(GameStarts());
+
+    DropConnectionAndLogInAgain();
+    EXPECT_FALSE(IsOpen("UpdataUI"));
+    EXPECT_THAT(announced, ElementsAre(CtrlMsg::Login_Succeed, CtrlMsg::Login_ReloginSucceed));
+}
+
+TEST_F(LoginTest, ACompulsoryUpdateNeverLogsInAndStaysWithinReach) {
+    Faults().update = {{.must = true}};
+    Launch();
+    AwaitView("UpdataUI");
+    Step(15);
+    EXPECT_THAT(Views(), ElementsAre("LoadingUI", "UpdataUI"));
+    EXPECT_FALSE(LoginData());
+
+    Tap("UpdataUI/com_buttomStatus/btn_update");
+    EXPECT_THAT(TakeHostCalls(), Contains(StartsWith(R"(updateApp {"must":true,"ver":"2.0.0")")));
+    EXPECT_TRUE(Engine::Get().IsQuitRequested());
+}
+
+TEST_F(LoginTest, NewTablesAreDownloadedOnce) {
+    Faults().tableVersion = "next";
+    Faults().failingDownloads = 1;
+    StartGame();
+    EXPECT_EQ(AppConst::Get().ConfigServerVersion, "next");
+    EXPECT_TRUE(FileExists(CacheFile("next")));
+
+    DropConnectionAndLogInAgain();
+    EXPECT_THAT(Server().GetJournal().downloads, Contains("/tables/next.json").Times(2));
+}
+
+TEST_F(LoginTest, AfterTwoBadDownloadsTheBuiltInTablesServeAndASilentTryFollows) {
+    Faults().tableVersion = "next";
+    Faults().failingDownloads = 1;
+    Faults().tableFile = "<html>Sign in to this Wi-Fi</html>";
+    StartGame();
+    EXPECT_FALSE(FileExists(CacheFile("next")));
+    EXPECT_THAT(TakeEvents(), Contains("game_settings_url_request").Times(2));
+
+    Faults().tableFile.reset();
+    Step(10);
+    EXPECT_TRUE(FileExists(CacheFile("next")));
+}
+
+TEST_F(LoginTest, AVersionUnfitForAFileNameIsNotDownloaded) {
+    StartGame();
+    const auto operationConfig = ReadFile(CacheFile("OperationConfig"));
+    for (const std::string& version :
+         {std::string("OperationConfig"), std::string(), std::string("..\\up"), std::string("a\0b", 3)}) {
+        Faults().tableVersion = version;
+        DropConnectionAndLogInAgain();
+        EXPECT_EQ(AppConst::Get().ConfigServerVersion, "");
+    }
+    EXPECT_FALSE(Logged("[LoginCtrl]SendDownConfig"));
+    EXPECT_EQ(ReadFile(CacheFile("OperationConfig")), operationConfig);
+}
+
+TEST_F(LoginTest, ADownloadThatOutlivesItsConnectionCompletesNoLogin) {
+    Faults().tableVersion = "next";
+    LaunchAndWatch();
+    ASSERT_TRUE(Reaches(WSNetState::RequestConfiging));
+    WSNetMgr::Instance()->Close();
+    Step(0.5);
+    EXPECT_TRUE(FileExists(CacheFile("next")));
+    EXPECT_THAT(announced, IsEmpty());
+
+    EXPECT_TRUE(GameStarts());
+    EXPECT_THAT(announced, ElementsAre(CtrlMsg::Login_Succeed));
+}
+
+TEST_F(LoginTest, LoadingGoesOnWhenItsInfoReplyIsLostWithTheConnection) {
+    Faults().replies.push_back({.request = "C2S_info", .isDropped = true});
+    Launch();
+    EXPECT_FALSE(GameStarts(3));
+    DropConnectionAndLogInAgain();
+    EXPECT_TRUE(GameStarts());
+}
+
+TEST_F(LoginTest, HeartbeatsKeepTheSessionAndTheServerClock) {
+    StartGame();
+    Step(60);
+    EXPECT_THAT(Requests("C2S_heartbeat"), SizeIs(12));
+    EXPECT_THAT(Logins(), SizeIs(1));
+
+    Faults().replies.push_back({.request = "C2S_heartbeat",
+                                .replacement = R"({"type":"S2C_heartbeat","data":{"time":1800000000}})"});
+    Step(5);
+    EXPECT_NEAR(DateTimeMgr::Instance()->GetServerCurrTimestamp(), 1800000000, 5);
+}
+
+TEST_F(LoginTest, ASilentServerIsLeftWithinTwoPeriods) {
+    StartGame();
+    Faults().isSilent = true;
+    Step(5);
+    EXPECT_EQ(State(), WSNetState::LoginSuccess);
+    AwaitView("ReconnectUI", 5.5);
+
+    Faults().isSilent = false;
+    AwaitClosed("ReconnectUI", 2);
+    EXPECT_EQ(Logins().back()["relogin"], true);
+    Step(12);
+    EXPECT_THAT(Logins(), SizeIs(2));
+}
+
+TEST_F(LoginTest, ComesBackToTheSameAccountWhenAKilledServerReturns) {
+    StartGame();
+    const std::string uid = LoginData()->uid;
+    Game().StopServer();
+    AwaitView("ReconnectUI", 1);
+    Step(30);
+    EXPECT_FALSE(AppGlobal::Get().IsLoginSucceed);
+
+    Game().StartServer();
+    AwaitClosed("ReconnectUI", 2);
+    EXPECT_TRUE(AppGlobal::Get().IsLoginSucceed);
+    EXPECT_EQ(LoginData()->uid.Str(), uid);
+}
+
+TEST_F(LoginTest, WaitsForALostNetworkAndIgnoresNewsOfOneItHas) {
+    StartGame();
+    Host().Simulate("networkStatusChanged", "true");
+    Step(0.2);
+    EXPECT_TRUE(AppGlobal::Get().IsLoginSucceed);
+
+    Host().Simulate("networkStatusChanged", "false");
+    AwaitView("ReconnectUI", 1);
+    Step(20);
+    EXPECT_THAT(Logins(), SizeIs(1));
+
+    Host().Simulate("networkStatusChanged", "true");
+    EXPECT_FALSE(Reaches(WSNetState::LoginSuccess, 0.9));
+    AwaitClosed("ReconnectUI", 1);
+    EXPECT_THAT(Logins(), SizeIs(2));
+}
+
+TEST_F(LoginTest, APausedAppReconnectsOnlyWhenItResumes) {
+    StartGame();
+    Engine::Get().SetPaused(true);
+    Server().CloseConnections();
+    Step(4);
+    EXPECT_THAT(Logins(), SizeIs(1));
+    Engine::Get().SetPaused(false);
+    EXPECT_TRUE(Reaches(WSNetState::LoginSuccess, 1.5));
+}
+
+}  // namespace
+}  // namespace ProjectApp
