@@ -3,6 +3,8 @@
 #include "app/engagement/rate_us/rate_us_ui.h"
 #include "app/engagement/settings/setting_ui.h"
 #include "app/engagement/tips/tips_ui.h"
+#include "app/engagement/topic_cards/topic_card_ctrl.h"
+#include "app/engagement/topic_cards/topic_card_model.h"
 #include "app/shell/account/info_ctrl.h"
 #include "app/shell/account/info_model.h"
 #include "app/shell/account/preferences_data_ready_ctrl.h"
@@ -38,11 +40,13 @@ void Add() {
 }  // namespace
 
 void ModuleMgrRegister::AutoRegisterModel() {
+    Add<TopicCardModel>();
     Add<InfoModel>();
     Add<LoginModel>();
 }
 
 void ModuleMgrRegister::AutoRegisterCtrl() {
+    Add<TopicCardCtrl>();
     Add<HeartBeatCtrl>();
     Add<InfoCtrl>();
     Add<LoginCtrl>();
