@@ -17,6 +17,8 @@ class Network : public ProcessWide<Network> {
 public:
     Network() {
         Engine::Get().onPoll.Add({poller_, [this] { Poll(); }});
+        Engine::Get().onQuit.Add(
+            {poller_, [this] { ForEachTask([](NetworkTask& task) { task.OnQuit(); }); }});
     }
 
     void Add(Ref<NetworkTask> task) { tasks_.push_back(std::move(task)); }

@@ -32,6 +32,8 @@ private:
     /// Does all the work that is ready, without blocking.
     virtual void Pump() = 0;
     virtual void OnTimeout() = 0;
+    /// The last chance to send: no frame follows.
+    virtual void OnQuit() {}
 
     std::optional<double> secondsLeft_;
     bool isFinished_ = false;

@@ -270,4 +270,9 @@ void WebSocket::OnTimeout() {
     connection_->OnTimeout();
 }
 
+void WebSocket::OnQuit() {
+    Close();
+    Pump();
+}
+
 }  // namespace platform

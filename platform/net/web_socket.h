@@ -47,6 +47,7 @@ private:
 
     void Pump() override;
     void OnTimeout() override;
+    void OnQuit() override;
 
     std::unique_ptr<Connection> connection_;
 };

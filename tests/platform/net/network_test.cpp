@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/base/process.h"
+#include "platform/engine/engine.h"
 #include "platform/net/http.h"
 #include "platform/net/web_socket.h"
 #include "tests/support/engine_test.h"
@@ -90,6 +91,19 @@ TEST_F(WebSocketTest, SendsWhatIsQueuedThenClosesEvenWhenForgotten) {
     peer.HangUp();
     Step(10);
     EXPECT_THAT(events, ElementsAre("closed 1000"));
+}
+
+TEST_F(WebSocketTest, WhatIsQueuedAtQuitStillLeaves) {
+    Connect();
+    socket->Send(BytesOf("one"));
+    socket->Send(BytesOf("two"));
+    Engine::Get().Quit();
+    socket = nullptr;
+    RestartEngine();
+
+    EXPECT_EQ(peer.ReadFrame().payload, "one");
+    EXPECT_EQ(peer.ReadFrame().payload, "two");
+    EXPECT_EQ(peer.ReadFrame().kind, LoopbackPeer::Close);
 }
 
 TEST_F(WebSocketTest, ReportsHowThePeerEndedTheConnection) {
