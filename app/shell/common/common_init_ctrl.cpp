@@ -1,7 +1,9 @@
 #include "app/shell/common/common_init_ctrl.h"
 
 #include "app/channel/channel.h"
+#include "app/engagement/check_in/check_in_global.h"
 #include "app/engagement/invite/invited_wake_up_global.h"
+#include "app/engagement/tasks/task_achievement_global.h"
 #include "app/shell/account/preferences_mgr.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/messages.h"
@@ -18,10 +20,15 @@ void CommonInitCtrl::AddListener() {
 
 void CommonInitCtrl::InitCommonTools() {
     CommonGlobal::Instance()->Init();
+    CheckInGlobal::Instance()->Init();
     InvitedWakeUpGlobal::Instance()->Init();
+    TaskAchievementGlobal::Instance()->Init();
 }
 
-void CommonInitCtrl::SaveInviteTask(const Arg&) {}
+void CommonInitCtrl::SaveInviteTask(const Arg& args) {
+    TaskAchievementGlobal::Instance()->RecordMaxValue(Preferences_Task::Invite_N_Friends,
+                                                      args.As<int>().value_or(0));
+}
 
 void CommonInitCtrl::InitGameStartProcess() {
     const Ref<PreferencesMgr> preferences = PreferencesMgr::Instance();
@@ -51,7 +58,7 @@ void CommonInitCtrl::NextGameStartProcess() {
 }
 
 void CommonInitCtrl::CheckInStep(const Ref<TaskProcedure>& step) {
-    Offer(step, false, CtrlMsg::OpenCheckIn);
+    Offer(step, !CheckInGlobal::Instance()->TodayReceiveReward(), CtrlMsg::OpenCheckIn);
 }
 
 void CommonInitCtrl::OfflineStep(const Ref<TaskProcedure>& step) {

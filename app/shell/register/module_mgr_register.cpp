@@ -1,7 +1,9 @@
+#include "app/engagement/check_in/check_in_global.h"
 #include "app/engagement/rate_us/feed_back_ui.h"
 #include "app/engagement/rate_us/full_rate_ui.h"
 #include "app/engagement/rate_us/rate_us_ui.h"
 #include "app/engagement/settings/setting_ui.h"
+#include "app/engagement/tasks/task_achievement_ctrl.h"
 #include "app/engagement/tips/tips_ui.h"
 #include "app/engagement/topic_cards/topic_card_ctrl.h"
 #include "app/engagement/topic_cards/topic_card_model.h"
@@ -43,6 +45,8 @@ void ModuleMgrRegister::AutoRegisterModel() {
     Add<TopicCardModel>();
     Add<InfoModel>();
     Add<LoginModel>();
+    Add<CheckInModel>();
+    Add<TaskAchievementConfigModel>();
 }
 
 void ModuleMgrRegister::AutoRegisterCtrl() {
@@ -52,6 +56,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     Add<LoginCtrl>();
     Add<CommonInitCtrl>();
     Add<PreferencesDataReadyCtrl>();
+    Add<TaskAchievementCtrl>();
 }
 
 void ModuleMgrRegister::AutoRegisterUICtrl() {

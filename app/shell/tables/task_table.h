@@ -5,9 +5,18 @@
 
 namespace ProjectApp {
 
-/// A daily task or an achievement.
+class InfoModel;
+
+namespace Protocol {
+struct TaskReward;
+}
+
+/// A daily task or an achievement. Rows that share a key are tiers, claimed one after the other.
 struct TaskVO : BaseVO {
-    /// 2 for an achievement, else a daily task.
+    static constexpr int kDailyTask = 1;
+    static constexpr int kAchievement = 2;
+
+    /// Whatever is not `kAchievement` counts as a daily task.
     int type = 0;
     /// The counter that it watches, a `Preferences_Task` key.
     NullableString taskKey;
@@ -21,6 +30,21 @@ struct TaskVO : BaseVO {
 
     std::string VOName() const override { return "Task"; }
     RECORD_FIELDS_WITH_BASE(TaskVO, BaseVO, type, taskKey, desc, value, joinId, rewardType, reward)
+
+    bool isAchieve() const { return type == kAchievement; }
+    /// The progress: today's for a daily task, a lifetime's for an achievement.
+    int GetRecord() const;
+    bool IsFinish() const { return GetRecord() >= value; }
+    bool IsFinishInt() const { return IsFinish(); }
+    bool IsClaim() const;
+    TaskReward GetTaskRewardData() const;
+    /// The title from the "Language" table, or else the task key.
+    std::string GetName() const;
+
+private:
+    Ref<ProjectApp::InfoModel> InfoModel() const;
+
+    mutable Weak<ProjectApp::InfoModel> mInfoModel;
 };
 
 class TaskVOModel : public BaseVOModel<TaskVOModel, TaskVO> {
