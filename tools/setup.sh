@@ -34,6 +34,10 @@ write_settings() {
   "server_host": "127.0.0.1",
   "asset_host": "127.0.0.1",
   "domain": "pelmora.example",
+  "answers_host": "answers.example",
+  "search_host": "search.example",
+  "engine_answers_host": "help.pelmora.example",
+  "second_search_host": "find.example",
   "crash_report_id": "$id"
 }
 SETTINGS
