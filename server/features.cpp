@@ -13,6 +13,7 @@ void AddFreeCards(Features&);
 void AddGoldenEggs(Features&);
 void AddInvitations(Features&);
 void AddPaidCards(Features&);
+void AddTaskCenter(Features&);
 void AddTasks(Features&);
 void AddTopicCards(Features&);
 
@@ -25,6 +26,7 @@ Features::Features() {
     AddGoldenEggs(*this);
     AddInvitations(*this);
     AddPaidCards(*this);
+    AddTaskCenter(*this);
     AddTasks(*this);
     AddTopicCards(*this);
 }

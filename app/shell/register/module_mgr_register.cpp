@@ -1,9 +1,13 @@
+#include "app/engagement/activities/activity_ui.h"
 #include "app/engagement/check_in/check_in_global.h"
+#include "app/engagement/check_in/check_in_ui.h"
 #include "app/engagement/rate_us/feed_back_ui.h"
 #include "app/engagement/rate_us/full_rate_ui.h"
 #include "app/engagement/rate_us/rate_us_ui.h"
 #include "app/engagement/settings/setting_ui.h"
 #include "app/engagement/tasks/task_achievement_ctrl.h"
+#include "app/engagement/tasks/task_achievenment_ui.h"
+#include "app/engagement/tasks/task_center_ui.h"
 #include "app/engagement/tips/tips_ui.h"
 #include "app/engagement/topic_cards/topic_card_ctrl.h"
 #include "app/engagement/topic_cards/topic_card_model.h"
@@ -42,9 +46,11 @@ void Add() {
 }  // namespace
 
 void ModuleMgrRegister::AutoRegisterModel() {
+    Add<TaskCenterModel>();
     Add<TopicCardModel>();
     Add<InfoModel>();
     Add<LoginModel>();
+    Add<ActivityModel>();
     Add<CheckInModel>();
     Add<TaskAchievementConfigModel>();
 }
@@ -60,7 +66,10 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
 }
 
 void ModuleMgrRegister::AutoRegisterUICtrl() {
+    Add<TaskCenterUICtrl>();
     Add<SettingUICtrl>();
+    Add<ActivityUICtrl>();
+    Add<CheckInUICtrl>();
     Add<GameLoadingUICtrl>();
     Add<LoginUICtrl>();
     Add<ReconnectUICtrl>();
@@ -70,6 +79,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     Add<FeedBackUICtrl>();
     Add<FullRateUICtrl>();
     Add<RateUsUICtrl>();
+    Add<TaskAchievenmentUICtrl>();
     Add<TipsUICtrl>();
 }
 
