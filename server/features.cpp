@@ -13,6 +13,7 @@ void AddFreeCards(Features&);
 void AddGoldenEggs(Features&);
 void AddInvitations(Features&);
 void AddPaidCards(Features&);
+void AddRedemption(Features&);
 void AddTaskCenter(Features&);
 void AddTasks(Features&);
 void AddTopicCards(Features&);
@@ -26,6 +27,7 @@ Features::Features() {
     AddGoldenEggs(*this);
     AddInvitations(*this);
     AddPaidCards(*this);
+    AddRedemption(*this);
     AddTaskCenter(*this);
     AddTasks(*this);
     AddTopicCards(*this);

@@ -119,7 +119,7 @@ def page_constants(component):
     for node in component.children("controller"):
         if node["name"].startswith(PAGED_PREFIX) and node.get("bind") != "false":
             prefix = node["name"].removeprefix(PAGED_PREFIX).capitalize()
-            for index, page in enumerate(node["pages"].split()):
+            for index, page in enumerate(node["pages"].replace("+", "_").split()):
                 yield f"    static constexpr int {identifier(node, f'{prefix}_{page}')} = {index};"
 
 

@@ -141,7 +141,10 @@ public:
         panel_->blueprint_ = blueprint_;
         panel_->pageRules_ = rules_;
         for (const ControllerPlan& plan : blueprint_->controllers) {
-            panel_->controllers_.push_back(Make<Controller>(plan.name, plan.pages, plan.start));
+            std::vector<std::string> pages = plan.pages;
+            // A package separates names with spaces, so it writes a space within one as "+".
+            for (std::string& page : pages) std::replace(page.begin(), page.end(), '+', ' ');
+            panel_->controllers_.push_back(Make<Controller>(plan.name, std::move(pages), plan.start));
             panel_->controllers_.back()->onChanged.Add(rules_, &PageRules::Apply);
         }
 

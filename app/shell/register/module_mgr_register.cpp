@@ -1,3 +1,4 @@
+#include "app/channel/channel_msg_common_ctrl.h"
 #include "app/engagement/activities/activity_ui.h"
 #include "app/engagement/check_in/check_in_global.h"
 #include "app/engagement/check_in/check_in_ui.h"
@@ -60,6 +61,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     Add<HeartBeatCtrl>();
     Add<InfoCtrl>();
     Add<LoginCtrl>();
+    Add<ChannelMsg_CommonCtrl>();
     Add<CommonInitCtrl>();
     Add<PreferencesDataReadyCtrl>();
     Add<TaskAchievementCtrl>();

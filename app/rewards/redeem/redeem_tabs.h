@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/shell/g_ctrl.h"
+#include "app/ui_bindings/C503_redeem/bindings.h"
+
+/// The three tabs of the cash-out page. Each fills itself when it is made.
+namespace ProjectApp {
+
+class GiftCardModel;
+class PayPalCardModel;
+
+/// Gift cards for diamonds.
+class GirtCardGCtrl : public GCtrl<UI::C503_redeem::com_giftRedeem> {
+public:
+    using GCtrl::GCtrl;
+
+    void SetTopInfo();
+    void SetListInfo();
+
+private:
+    void InitUI() override;
+    void RenderCard(int index, const Ref<Widget>& row);
+
+    Ref<GiftCardModel> giftCardModel;
+};
+
+/// Cash-outs from the cash balance.
+class PayPalCardGCtrl : public GCtrl<UI::C503_redeem::com_payPalRedeem> {
+public:
+    using GCtrl::GCtrl;
+
+    void SetTopInfo();
+    void SetListInfo();
+
+private:
+    void InitUI() override;
+    void RenderRow(int index, const Ref<Widget>& row);
+
+    Ref<PayPalCardModel> payPalCardModel;
+};
+
+/// The exchange of diamonds for cash.
+class CashGCtrl : public GCtrl<UI::C503_redeem::com_cashRedeem> {
+public:
+    using GCtrl::GCtrl;
+
+    void SetTopInfo();
+    /// What the next exchange costs and gives.
+    void SetRedeemInfo();
+
+private:
+    void InitUI() override;
+    void OnRedeemEvent();
+};
+
+}  // namespace ProjectApp
