@@ -28,4 +28,11 @@ struct RewardTrasitionInfo {
     Ref<TextField> GetTextField() const;
 };
 
+/// One item of a reward that has several.
+struct RewardItemBean {
+    std::string picUrl;
+    int reward = 0;
+    int type = 0;
+};
+
 }  // namespace ProjectApp

@@ -2,6 +2,7 @@
 #include "app/engagement/activities/activity_ui.h"
 #include "app/engagement/check_in/check_in_global.h"
 #include "app/engagement/check_in/check_in_ui.h"
+#include "app/engagement/currency_bar/basic_info_ui.h"
 #include "app/engagement/rate_us/feed_back_ui.h"
 #include "app/engagement/rate_us/full_rate_ui.h"
 #include "app/engagement/rate_us/rate_us_ui.h"
@@ -12,6 +13,11 @@
 #include "app/engagement/tips/tips_ui.h"
 #include "app/engagement/topic_cards/topic_card_ctrl.h"
 #include "app/engagement/topic_cards/topic_card_model.h"
+#include "app/games/huge_win/huge_win_ui.h"
+#include "app/games/lobby/claim_unlock_dialog_ui.h"
+#include "app/games/lobby/main_ui.h"
+#include "app/rewards/congratulation/common_congratulation_ui.h"
+#include "app/rewards/flying_reward/reward_transition_ui.h"
 #include "app/shell/account/info_ctrl.h"
 #include "app/shell/account/info_model.h"
 #include "app/shell/account/preferences_data_ready_ctrl.h"
@@ -68,10 +74,15 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
 }
 
 void ModuleMgrRegister::AutoRegisterUICtrl() {
+    Add<ClaimUnlockDialogUICtrl>();
+    Add<MainUICtrl>();
     Add<TaskCenterUICtrl>();
+    Add<HugeWinUICtrl>();
     Add<SettingUICtrl>();
     Add<ActivityUICtrl>();
+    Add<BasicInfoUICtrl>();
     Add<CheckInUICtrl>();
+    Add<CommonCongratulationUICtrl>();
     Add<GameLoadingUICtrl>();
     Add<LoginUICtrl>();
     Add<ReconnectUICtrl>();
@@ -81,6 +92,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     Add<FeedBackUICtrl>();
     Add<FullRateUICtrl>();
     Add<RateUsUICtrl>();
+    Add<RewardTransitionUICtrl>();
     Add<TaskAchievenmentUICtrl>();
     Add<TipsUICtrl>();
 }
