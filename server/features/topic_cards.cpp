@@ -12,8 +12,12 @@ constexpr int kEnergyPerPiece = 100;
 /// Spread evenly over twelve cards, pieces would take days to merge the first one.
 constexpr double kChanceOfBegunCard = 0.6;
 
+const Json& LevelRow(const GameData& data, int level) {
+    return data.Row("Card", "id", level);
+}
+
 int PiecesNeeded(const GameData& data, int level) {
-    return data.Row("Card", "id", level)["piecesCount"].AsInt();
+    return LevelRow(data, level)["piecesCount"].AsInt();
 }
 
 int MaxLevel(const GameData& data) {
@@ -34,6 +38,23 @@ void FillBasic(Player player, Basic& basic) {
         basic.constellation_cards->push_back(
             Make<ConstellationCard>(card ? *card : ConstellationCard{.id = id}));
     }
+}
+
+/// A card holds one production at most, and begins the next when it is claimed.
+S2C_get_card_award_data ClaimProduction(Player player, const C2S_get_card_award_data& request) {
+    ConstellationCard* card = FindCard(player, request.id);
+    Require(card && card->lv > 0, "CARD LOCKED");
+    const Json& level = LevelRow(player.world.data, card->lv);
+    Require(player.world.now - card->last_time >= level["coolTime"].AsInt(), "NOT READY");
+
+    const int diamonds = level["reward"].AsInt();
+    card->last_time = player.world.now;
+    card->credits = TruncateToInt(static_cast<double>(card->credits) + diamonds);
+    player.GrantCredit(diamonds);
+    // The client asks for nothing after a claim. This has to follow the reply, whose pop-up notes the old
+    // balance for its fly-in; no delay would do, as the pop-up waits for the player.
+    player.PushInfo({C2S_info::field_basic});
+    return {.id = card->id, .credit = diamonds};
 }
 
 }  // namespace
@@ -67,6 +88,7 @@ void GrantPieces(Player player, int cardId, int pieces) {
 }
 
 void AddTopicCards(Features& features) {
+    features.Answer<C2S_get_card_award, S2C_get_card_award, ClaimProduction>();
     features.basicParts.push_back(FillBasic);
 }
 

@@ -18,6 +18,8 @@
 #include "app/games/lobby/main_ui.h"
 #include "app/rewards/congratulation/common_congratulation_ui.h"
 #include "app/rewards/flying_reward/reward_transition_ui.h"
+#include "app/engagement/topic_cards/topic_card_ui.h"
+#include "app/engagement/topic_cards/topic_popups.h"
 #include "app/shell/account/info_ctrl.h"
 #include "app/shell/account/info_model.h"
 #include "app/shell/account/preferences_data_ready_ctrl.h"
@@ -78,6 +80,13 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     Add<MainUICtrl>();
     Add<TaskCenterUICtrl>();
     Add<HugeWinUICtrl>();
+    Add<TopicCardUICtrl>();
+    Add<TopicCardLevelUpUICtrl>();
+    Add<TopicDetailsUICtrl>();
+    Add<TopicEnergiesRuleUICtrl>();
+    Add<TopicGotEnergiesUICtrl>();
+    Add<TopicGotPiecesUICtrl>();
+    Add<TopicMergedUICtrl>();
     Add<SettingUICtrl>();
     Add<ActivityUICtrl>();
     Add<BasicInfoUICtrl>();

@@ -1,0 +1,23 @@
+#include "app/engagement/topic_cards/topic_card_widgets.h"
+
+#include "app/engagement/topic_cards/topic_card_model.h"
+#include "app/shell/common/common_load_mgr.h"
+#include "app/shell/tables/topic_card_tables.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/progress_bar.h"
+
+namespace ProjectApp {
+
+void ShowCardPicture(Loader& loader, const TopicCardInfo& card) {
+    loader.SetURL(CommonLoadMgr::Instance()->LoadGameVellumUrl("img_" + card.cardName));
+}
+
+void ShowEnergies(ProgressBar& bar, const TopicCardInfo& card, int piecesWon) {
+    const Ref<CardVO> level = card.GetCurrentCardVO();
+    bar.SetVisible(level != nullptr);
+    if (!level) return;
+    bar.SetMax(static_cast<double>(level->piecesCount) * kEnergiesPerPiece);
+    bar.SetValue((static_cast<double>(card.chip) + piecesWon) * kEnergiesPerPiece);
+}
+
+}  // namespace ProjectApp
