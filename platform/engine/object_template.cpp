@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+constexpr int kDeepestNesting = 64;
+
 const Json::Array& ListAt(const Json& object, std::string_view key) {
     static const Json::Array kNone;
     const Json* list = object.Find(key);
@@ -39,9 +41,16 @@ bool ObjectTemplate::IsDescribedBy(std::string_view text) {
     }
 }
 
-void ObjectTemplate::Build(SceneObject& object, const Json& description, std::vector<Part>& parts) {
+void ObjectTemplate::Build(SceneObject& object, const Json& description, std::vector<Part>& parts,
+                           int depth) {
+    if (depth > kDeepestNesting) throw std::runtime_error("it is nested too deeply, or extends itself");
     const TemplateFields fields(description, object);
-    std::string layerName = "Default";
+    // The resources keep the base, and so the entries that `parts` points to.
+    Ref<ObjectTemplate> base;
+    fields.ReadAsset("extends", base);
+    if (base) Build(object, base->description_, parts, depth + 1);
+
+    std::string layerName;
     fields.Read("name", object.name);
     fields.Read("active", object.active_);
     fields.Read("tag", object.tag);
@@ -49,13 +58,13 @@ void ObjectTemplate::Build(SceneObject& object, const Json& description, std::ve
     fields.Read("position", object.transform.localPosition);
     fields.Read("rotation", object.transform.localEulerAngles);
     fields.Read("scale", object.transform.localScale);
-    object.layer = Layers::Find(layerName);
+    if (fields.Has("layer")) object.layer = Layers::Find(layerName);
     if (object.layer < 0) throw std::runtime_error("there is no layer '" + layerName + "'");
 
     for (const Json& childDescription : ListAt(description, "children")) {
         const Ref<SceneObject> child = SceneObject::Create("");
         child->SetParent(RefOf(&object));
-        Build(*child, childDescription, parts);
+        Build(*child, childDescription, parts, depth + 1);
     }
     for (const Json& entry : ListAt(description, "components")) {
         parts.push_back({ComponentTypes::Get().Create(entry["type"].AsString()), &entry});
@@ -67,7 +76,7 @@ Ref<SceneObject> ObjectTemplate::Instantiate(const Ref<SceneObject>& parent, boo
     const Ref<SceneObject> root = SceneObject::Create(name);
     std::vector<Part> parts;
     try {
-        Build(*root, description_, parts);
+        Build(*root, description_, parts, 0);
         for (const auto& [component, entry] : parts) {
             const TemplateFields fields(*entry, *component->Owner());
             fields.Read("enabled", component->enabled_);

@@ -17,6 +17,8 @@ namespace platform {
 ///     {"name": "card", "active": true, "layer": "UI", "tag": "", "position": [0, 1], "rotation": [0, 0, 45],
 ///      "scale": [1, 1, 1], "components": [{"type": "ScratchComponent", "radius": 60, "bg": "frame/bg"}],
 ///      "children": [{"name": "frame", "children": [...]}]}
+///
+/// An object with `"extends": "prefab/other"` starts as that template, and adds its own members.
 class ObjectTemplate : public Asset {
 public:
     static constexpr std::string_view kExtensions = ".json";
@@ -32,7 +34,7 @@ public:
 
 private:
     struct Part;
-    static void Build(SceneObject& object, const Json& description, std::vector<Part>& parts);
+    static void Build(SceneObject& object, const Json& description, std::vector<Part>& parts, int depth);
 
     Json description_;
 };

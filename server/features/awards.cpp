@@ -33,6 +33,13 @@ Award CreditAward(int diamonds) {
     return {.type = kCredit, .amount = diamonds};
 }
 
+Award CreditAwardOf(const Json& row) {
+    Award award = CreditAward(row["rewardDiamonds"].AsInt());
+    award.is_interstitial = row["showInterstitial"].AsBool();
+    award.is_video = row["showVideo"].AsBool();
+    return award;
+}
+
 Award CashAward(float dollars) {
     return {.type = kCash, .cash_amount = dollars, .is_video = true};
 }

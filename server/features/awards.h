@@ -9,6 +9,8 @@ namespace server {
 using Award = S2C_scratcher_data_award;
 
 Award CreditAward(int diamonds);
+/// The diamonds of a row of a prize table, with the ad that the row names.
+Award CreditAwardOf(const Json& row);
 /// Always collected through a video: the client has no other way for cash.
 Award CashAward(float dollars);
 Award PiecesAward(int cardId, int pieces);

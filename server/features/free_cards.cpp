@@ -45,10 +45,7 @@ Award DrawFrom(Player player, std::string_view table) {
         const int cents = data.Setting("DailyScratchCashReward");
         return CashAward(static_cast<float>(cents) / 100);
     }
-    Award award = CreditAward(row["rewardDiamonds"].AsInt());
-    award.is_interstitial = row["showInterstitial"].AsBool();
-    award.is_video = row["showVideo"].AsBool();
-    return award;
+    return CreditAwardOf(row);
 }
 
 S2C_scratcher_data Play(Player player, const C2S_scratcher_data& request) {

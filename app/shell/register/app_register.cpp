@@ -2,6 +2,8 @@
 
 #include "app/channel/channel_mgr.h"
 #include "app/engagement/tips/ui_adapters.h"
+#include "app/games/daily_scratch/scratch_component.h"
+#include "app/games/pay_scratch/pay_scratch_component.h"
 #include "app/protocol/session_messages.h"
 #include "app/shell/account/preferences_mgr.h"
 #include "app/shell/register/config_mgr_register.h"
@@ -118,6 +120,8 @@ void AppRegister::RegisterProtoLogIgnore() {
 
 void AppRegister::RegisterTemplateComponents() {
     ComponentTypes& types = ComponentTypes::Get();
+    types.Register<PayScratchComponent>("PayScratchComponent");
+    types.Register<ScratchComponent>("ScratchComponent");
     types.Register<UIAdapterByPos>("UIAdapterByPos");
     types.Register<UIAdapterByScale>("UIAdapterByScale");
     types.Register<UIAdapterBySize>("UIAdapterBySize");

@@ -13,9 +13,13 @@
 #include "app/engagement/tips/tips_ui.h"
 #include "app/engagement/topic_cards/topic_card_ctrl.h"
 #include "app/engagement/topic_cards/topic_card_model.h"
+#include "app/games/daily_scratch/daily_scratch_page_ui.h"
 #include "app/games/huge_win/huge_win_ui.h"
 #include "app/games/lobby/claim_unlock_dialog_ui.h"
 #include "app/games/lobby/main_ui.h"
+#include "app/games/pay_scratch/pay_scratch_buy_ui.h"
+#include "app/games/pay_scratch/pay_scratch_main_ui.h"
+#include "app/games/scratch/scratch_help_ui.h"
 #include "app/rewards/congratulation/common_congratulation_ui.h"
 #include "app/rewards/flying_reward/reward_transition_ui.h"
 #include "app/engagement/topic_cards/topic_card_ui.h"
@@ -87,6 +91,12 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     Add<TopicGotEnergiesUICtrl>();
     Add<TopicGotPiecesUICtrl>();
     Add<TopicMergedUICtrl>();
+    Add<DailyScratchPageUICtrl>();
+    Add<BuyScratchHelpUICtrl>();
+    Add<DialyScratchHelpUICtrl>();
+    Add<PayScratchHelpUICtrl>();
+    Add<PayScratchUICtrl>();
+    Add<PayScratchMainUICtrl>();
     Add<SettingUICtrl>();
     Add<ActivityUICtrl>();
     Add<BasicInfoUICtrl>();
