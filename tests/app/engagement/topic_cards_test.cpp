@@ -29,8 +29,7 @@ class TopicCardsPlay : public GameTest {
 protected:
     void SetUp() override {
         StartGame();
-        CloseView("MainUI");
-        Open(UICtrlMsg::TopicCardUI_Open);
+        Tap("MainUI/btn_topic");
     }
 
     void StartFlow(int id, int pieces) {
@@ -122,6 +121,26 @@ TEST_F(TopicCardsPlay, ACardGrowsFromItsFirstPieceToALevelUp) {
     EXPECT_EQ(Text(kLevelUp + "text_coolTime"), "LV.2 generates 150 diamonds per 50 minute.");
     Tap(kLevelUp + "btn_continue");
     EXPECT_EQ(flowsEnded, 4);
+}
+
+TEST_F(TopicCardsPlay, AScratchCardsPiecesUnlockACard) {
+    Tap("BasicInfoUI/com_titleInfo/btn_back");
+    Server().EditPlayer([](Player player) {
+        SetHeldAward(player, scratcherType::daily_scratcher, server::PiecesAward(kTaurus, 4));
+    });
+    Tap("MainUI/list_main/0/item_bg");
+    Step(1);
+    Stroke({{90, 597}, {630, 597}, {630, 793}, {90, 793}, {90, 989}, {630, 989}});
+    AwaitView("TopicGotPiecesUI");
+    Tap(kPieces + "btn_generated");
+
+    // The page has asked for the account by now, so the flow finds the card unlocked already.
+    AwaitView("TopicCardLevelUpUI");
+    Tap(kLevelUp + "btn_continue");
+    Step(2);
+    Tap("MainUI/btn_topic");
+    EXPECT_EQ(Text(kRow + "pb_energies/text_lv"), "1");
+    EXPECT_EQ(PreferencesMgr::Instance()->ScratcherAwardTimes(), 1);
 }
 
 TEST_F(TopicCardsPlay, AProductionRipensOnScreenAndIsCountedOnce) {
