@@ -13,6 +13,7 @@ void AddFreeCards(Features&);
 void AddGoldenEggs(Features&);
 void AddInvitations(Features&);
 void AddPaidCards(Features&);
+void AddRaffle(Features&);
 void AddRedemption(Features&);
 void AddTaskCenter(Features&);
 void AddTasks(Features&);
@@ -27,6 +28,7 @@ Features::Features() {
     AddGoldenEggs(*this);
     AddInvitations(*this);
     AddPaidCards(*this);
+    AddRaffle(*this);
     AddRedemption(*this);
     AddTaskCenter(*this);
     AddTasks(*this);

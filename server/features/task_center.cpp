@@ -4,6 +4,7 @@
 #include "server/features/free_cards.h"
 #include "server/features/golden_eggs.h"
 #include "server/features/invitations.h"
+#include "server/features/raffle.h"
 
 namespace server {
 namespace {
@@ -24,7 +25,7 @@ void FillRows(Player player, S2C_info_data& info) {
         Row("invite_friends", std::ranges::count_if(player.State<Invitations>().friends, joinedToday),
             kDailyInvitations),
         Row("daily_scratch", std::ssize(FreeCardsOf(player).finished), kCardDesigns),
-        Row("raffle", 0, 1),
+        Row("raffle", GiftTicketsToday(player), GiftTicketsPerDay(player.world)),
         Row("golden_egg", GoldenEggsOf(player).broken, player.world.data.rules.golden_eggs),
     });
 }

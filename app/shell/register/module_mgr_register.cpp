@@ -14,6 +14,8 @@
 #include "app/engagement/topic_cards/topic_card_ctrl.h"
 #include "app/engagement/topic_cards/topic_card_model.h"
 #include "app/games/daily_scratch/daily_scratch_page_ui.h"
+#include "app/engagement/topic_cards/topic_card_ui.h"
+#include "app/engagement/topic_cards/topic_popups.h"
 #include "app/games/huge_win/huge_win_ui.h"
 #include "app/games/lobby/claim_unlock_dialog_ui.h"
 #include "app/games/lobby/main_ui.h"
@@ -22,8 +24,12 @@
 #include "app/games/scratch/scratch_help_ui.h"
 #include "app/rewards/congratulation/common_congratulation_ui.h"
 #include "app/rewards/flying_reward/reward_transition_ui.h"
-#include "app/engagement/topic_cards/topic_card_ui.h"
-#include "app/engagement/topic_cards/topic_popups.h"
+#include "app/rewards/raffle/lottery_rank_ui.h"
+#include "app/rewards/raffle/raffle_ctrl.h"
+#include "app/rewards/raffle/raffle_reward_pop_ui.h"
+#include "app/rewards/raffle/raffle_rules_ui.h"
+#include "app/rewards/raffle/raffle_ui.h"
+#include "app/rewards/raffle/ticket_banner_ui.h"
 #include "app/shell/account/info_ctrl.h"
 #include "app/shell/account/info_model.h"
 #include "app/shell/account/preferences_data_ready_ctrl.h"
@@ -65,6 +71,7 @@ void ModuleMgrRegister::AutoRegisterModel() {
     Add<LoginModel>();
     Add<ActivityModel>();
     Add<CheckInModel>();
+    Add<RaffleModel>();
     Add<TaskAchievementConfigModel>();
 }
 
@@ -76,6 +83,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     Add<ChannelMsg_CommonCtrl>();
     Add<CommonInitCtrl>();
     Add<PreferencesDataReadyCtrl>();
+    Add<RaffleCtrl>();
     Add<TaskAchievementCtrl>();
 }
 
@@ -108,6 +116,11 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     Add<UpdataUICtrl>();
     Add<WaterMaskUICtrl>();
     Add<LoadingUICtrl>();
+    Add<LotteryRankUICtrl>();
+    Add<RaffleRewardPopUICtrl>();
+    Add<RaffleRulesUICtrl>();
+    Add<RaffleUICtrl>();
+    Add<TicketBannerUICtrl>();
     Add<FeedBackUICtrl>();
     Add<FullRateUICtrl>();
     Add<RateUsUICtrl>();

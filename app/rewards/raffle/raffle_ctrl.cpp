@@ -1,0 +1,144 @@
+#include "app/rewards/raffle/raffle_ctrl.h"
+
+#include "app/channel/channel_mgr.h"
+#include "app/shell/common/common_global.h"
+#include "app/shell/messages.h"
+
+namespace ProjectApp {
+
+void RaffleCtrl::OnInit() {
+    model = RaffleModel::Instance();
+}
+
+void RaffleCtrl::AddListener() {
+    Listen(ctrlDispatcher, CtrlMsg::Game_Start, &RaffleCtrl::FreshRaffleBasicInfo);
+    Listen(ctrlDispatcher, CtrlMsg::FreshRaffleBasicInfo, &RaffleCtrl::FreshRaffleBasicInfo);
+    Listen(ctrlDispatcher, CtrlMsg::NextRafflePopupsProcess, &RaffleCtrl::NextGameStartProcess);
+    Listen(ctrlDispatcher, CtrlMsg::InitRafflePopupsProcess, &RaffleCtrl::InitRafflePopupsProcess);
+    Listen(ctrlDispatcher, CtrlMsg::BuyTicketMsg, &RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket);
+    Listen(ctrlDispatcher, CtrlMsg::GetFreeOrADTicketMsg,
+           &RaffleCtrl::RequestC2S_common_raffle_pool_free_ticket);
+    Listen(ctrlDispatcher, CtrlMsg::GetRaffleRewardMsg, &RaffleCtrl::RequsetC2S_get_common_raffle_reward);
+    // A connection that a new one replaces does not report its end.
+    for (const AppMsg lost : {AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception,
+                              AppMsg::WebSocketServer_ConnectStart})
+        Listen(AppDispatcher::Instance(), lost, &RaffleCtrl::ForgetUnansweredRequests);
+}
+
+void RaffleCtrl::AddServerListener() {
+    ListenServer(&RaffleCtrl::OnS2C_common_raffle_history);
+    ListenServer(&RaffleCtrl::OnS2C_common_raffle_extra_info);
+    ListenServer(&RaffleCtrl::OnS2C_common_raffle_pool_buy_ticket);
+    ListenServer(&RaffleCtrl::OnS2C_get_common_raffle_reward);
+    ListenServer(&RaffleCtrl::OnS2C_common_raffle_pool_free_ticket);
+}
+
+void RaffleCtrl::InitRafflePopupsProcess() {
+    taskSequence = Make<TaskSequence>();
+    taskSequence->Add({this, &RaffleCtrl::ShowRaffleRulesView});
+    taskSequence->Add({this, &RaffleCtrl::RaffleProcessFinish});
+    taskSequence->Run();
+}
+
+void RaffleCtrl::ShowRaffleRulesView(const Ref<TaskProcedure>& step) {
+    procedure = step;
+    ctrlDispatcher->Dispatch(CtrlMsg::OpenRaffleRules);
+}
+
+void RaffleCtrl::RaffleProcessFinish(const Ref<TaskProcedure>& step) {
+    procedure = step;
+    FreshRaffleBasicInfo();
+    ctrlDispatcher->Dispatch(CtrlMsg::RafflePopupsProcessFinish);
+}
+
+void RaffleCtrl::NextGameStartProcess() {
+    if (procedure) procedure->InvokeComplete();
+}
+
+void RaffleCtrl::FreshRaffleBasicInfo() {
+    if (!c2sRaffleExtraInfo) RequestC2S_common_raffle_extra_info();
+    if (!c2sRafflehistoryInfo) RequestC2S_common_raffle_history();
+}
+
+void RaffleCtrl::RequestC2S_common_raffle_extra_info() {
+    // This request carries no record.
+    if (C2S_common_raffle_extra_info().Send()) c2sRaffleExtraInfo = true;
+}
+
+void RaffleCtrl::RequestC2S_common_raffle_history() {
+    c2sRafflehistoryInfo = SendRequest<C2S_common_raffle_history>();
+}
+
+void RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket(const Arg& packIndex) {
+    const int index = packIndex.As<int>().value_or(-1);
+    const Ref<RaffleTicket> pack = RaffleModel::PackOfRow(index);
+    if (!pack) return;
+
+    ChannelMgr::Instance()->SendStatisticEventWithParam("raffle_buy_ticket_btn_click", ToText(pack->tickets));
+    if (CommonGlobal::Instance()->Diamonds() < model->PriceOfPack(index)) {
+        CommonGlobal::Instance()->ShowTips("NOT ENOUGH DIAMONDS");
+    } else if (SendRequest<C2S_common_raffle_pool_buy_ticket>({.price_type = index})) {
+        orderedTickets_.push_back(pack->tickets);
+    }
+}
+
+void RaffleCtrl::RequestC2S_common_raffle_pool_free_ticket(const Arg& isVideo) {
+    if (SendRequest<C2S_common_raffle_pool_free_ticket>({.ad = isVideo.As<bool>().value_or(false)}))
+        model->isOvertakenByClaim = c2sRaffleExtraInfo;
+}
+
+void RaffleCtrl::RequsetC2S_get_common_raffle_reward() {
+    if (SendRequest<C2S_get_common_raffle_reward>()) model->isOvertakenByClaim = c2sRaffleExtraInfo;
+}
+
+void RaffleCtrl::OnS2C_common_raffle_extra_info(const S2C_common_raffle_extra_info& reply) {
+    c2sRaffleExtraInfo = false;
+    if (!reply.HasError() && reply.data) {
+        model->extraInfo = reply.data;
+        ctrlDispatcher->Dispatch(CtrlMsg::FreshRaffleExtraInfo);
+    }
+    model->isOvertakenByClaim = false;
+}
+
+void RaffleCtrl::OnS2C_common_raffle_history(const S2C_common_raffle_history& reply) {
+    c2sRafflehistoryInfo = false;
+    if (reply.HasError() || !reply.data) return;
+    model->historyList = reply.data;
+    ctrlDispatcher->Dispatch(CtrlMsg::FreshRaffleHistoryInfo);
+}
+
+void RaffleCtrl::OnS2C_common_raffle_pool_buy_ticket(const S2C_common_raffle_pool_buy_ticket& reply) {
+    if (orderedTickets_.empty()) return;
+    const int tickets = orderedTickets_.front();
+    orderedTickets_.erase(orderedTickets_.begin());
+    if (!reply.HasError()) OnTicketsGained(tickets);
+}
+
+void RaffleCtrl::OnS2C_common_raffle_pool_free_ticket(const S2C_common_raffle_pool_free_ticket& reply) {
+    if (!reply.HasError()) OnTicketsGained(RaffleModel::freeTicket);
+}
+
+void RaffleCtrl::OnS2C_get_common_raffle_reward(const S2C_get_common_raffle_reward& reply) {
+    if (reply.HasError()) return;
+    if (model->extraInfo && model->extraInfo->credit > 0) {
+        // The new balance follows this reply.
+        const double before = CommonGlobal::Instance()->Diamonds();
+        CommonGlobal::Instance()->ShowRewardAni(RewardType::diamond, TruncateToInt(before),
+                                                TruncateToInt(before + model->extraInfo->credit), nullptr);
+    }
+    RequestC2S_common_raffle_extra_info();
+}
+
+void RaffleCtrl::OnTicketsGained(int tickets) {
+    UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::TicketBannerUI_Open, tickets);
+    RequestC2S_common_raffle_extra_info();
+}
+
+void RaffleCtrl::ForgetUnansweredRequests() {
+    c2sRaffleExtraInfo = false;
+    c2sRafflehistoryInfo = false;
+    model->isOvertakenByClaim = false;
+    orderedTickets_.clear();
+}
+
+}  // namespace ProjectApp
