@@ -30,6 +30,10 @@
 #include "app/rewards/raffle/raffle_rules_ui.h"
 #include "app/rewards/raffle/raffle_ui.h"
 #include "app/rewards/raffle/ticket_banner_ui.h"
+#include "app/rewards/redeem/gift_wallet_ui.h"
+#include "app/rewards/redeem/redeem_login_ui.h"
+#include "app/rewards/redeem/redeem_models.h"
+#include "app/rewards/redeem/redeem_ui.h"
 #include "app/shell/account/info_ctrl.h"
 #include "app/shell/account/info_model.h"
 #include "app/shell/account/preferences_data_ready_ctrl.h"
@@ -72,6 +76,8 @@ void ModuleMgrRegister::AutoRegisterModel() {
     Add<ActivityModel>();
     Add<CheckInModel>();
     Add<RaffleModel>();
+    Add<GiftCardModel>();
+    Add<PayPalCardModel>();
     Add<TaskAchievementConfigModel>();
 }
 
@@ -125,6 +131,9 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     Add<FullRateUICtrl>();
     Add<RateUsUICtrl>();
     Add<RewardTransitionUICtrl>();
+    Add<GiftWalletUICtrl>();
+    Add<RedeemLoginUICtrl>();
+    Add<RedeemUICtrl>();
     Add<TaskAchievenmentUICtrl>();
     Add<TipsUICtrl>();
 }
