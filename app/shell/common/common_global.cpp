@@ -94,7 +94,7 @@ double CommonGlobal::Diamonds() const {
 }
 
 std::string CommonGlobal::DiamondsString() const {
-    return UnitConvertUtil::ConvertUnit(TruncateToInt(Diamonds()));
+    return UnitConvertUtil::ConvertIntUnit(TruncateToInt(Diamonds()));
 }
 
 double CommonGlobal::Coins() const {
@@ -102,7 +102,7 @@ double CommonGlobal::Coins() const {
 }
 
 std::string CommonGlobal::CoinsString() const {
-    return UnitConvertUtil::ConvertUnit(TruncateToInt(Coins()));
+    return UnitConvertUtil::ConvertIntUnit(TruncateToInt(Coins()));
 }
 
 bool CommonGlobal::GiftSwitch() const {
