@@ -10,17 +10,10 @@ namespace {
 using namespace ProjectApp;
 using bench::RunningGame;
 
-/// Up and down the whole list at the pace of a brisk swipe, so that rows keep coming into view.
 void ScrollLobby(benchmark::State& state) {
     RunningGame game;
     const Ref<ScrollPane> scroll = programs::Driver::Find("MainUI/list_main").Cast<List>()->Scroll();
-    float pixelsPerFrame = 23.5f;
-    for ([[maybe_unused]] auto iteration : state) {
-        const float next = scroll->Position() + pixelsPerFrame;
-        if (next < 0 || next > scroll->Range()) pixelsPerFrame = -pixelsPerFrame;
-        scroll->SetPosition(scroll->Position() + pixelsPerFrame);
-        game.DrawnFrame();
-    }
+    for ([[maybe_unused]] auto iteration : state) game.ScrolledFrame(*scroll);
 }
 
 void StartFlyIn(RunningGame& game) {

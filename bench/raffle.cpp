@@ -20,7 +20,6 @@ void MultiplyWinners(int count) {
     }
 }
 
-/// From the middle of the list at the pace of a brisk swipe, turning at its ends.
 template <int kRows>
 void ScrollWinners(benchmark::State& state) {
     bench::RunningGame game;
@@ -31,13 +30,7 @@ void ScrollWinners(benchmark::State& state) {
     game.Settle();
 
     const Ref<ScrollPane> scroll = list->Scroll();
-    float pixelsPerFrame = 23.5f;
-    for ([[maybe_unused]] auto iteration : state) {
-        const float next = scroll->Position() + pixelsPerFrame;
-        if (next < 0 || next > scroll->Range()) pixelsPerFrame = -pixelsPerFrame;
-        scroll->SetPosition(scroll->Position() + pixelsPerFrame);
-        game.DrawnFrame();
-    }
+    for ([[maybe_unused]] auto iteration : state) game.ScrolledFrame(*scroll);
 }
 
 constexpr const char* kShortList = "raffle/scrolling 50 winners";

@@ -66,4 +66,11 @@ bool RunningGame::DrawnFrame() {
     return Display::Get().DrawFrame();
 }
 
+void RunningGame::ScrolledFrame(ScrollPane& scroll) {
+    const float next = scroll.Position() + pixelsPerFrame_;
+    if (next < 0 || next > scroll.Range()) pixelsPerFrame_ = -pixelsPerFrame_;
+    scroll.SetPosition(scroll.Position() + pixelsPerFrame_);
+    DrawnFrame();
+}
+
 }  // namespace bench

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/toolkit/scroll_pane.h"
 #include "programs/common/driver.h"
 #include "programs/common/game.h"
 
@@ -27,12 +28,15 @@ public:
 
     /// One whole frame, its logic and its painting. False when nothing on the screen had changed.
     bool DrawnFrame();
+    /// A drawn frame of a brisk swipe that turns at either end, so that rows keep coming into view.
+    void ScrolledFrame(platform::ScrollPane& scroll);
 
     programs::Game& Game() const { return *game_; }
 
 private:
     std::string dataFolder_;
     platform::Ref<programs::Game> game_;
+    float pixelsPerFrame_ = 23.5f;
 };
 
 }  // namespace bench
