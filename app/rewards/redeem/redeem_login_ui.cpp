@@ -68,6 +68,8 @@ void RedeemLoginUICtrl::AddServerListener() {
 
 void RedeemLoginUICtrl::OpenUI(const Arg& args) {
     if (!IsOpen()) {
+        // The last form may have been closed without this controller's knowledge.
+        Forget();
         Choose(args);
         OpenAnother(args);
     } else if (!args.IsEmpty() && Choose(args)) {
@@ -78,6 +80,10 @@ void RedeemLoginUICtrl::OpenUI(const Arg& args) {
 
 void RedeemLoginUICtrl::CloseUI(const Arg& args) {
     ViewCtrl::CloseUI(args);
+    Forget();
+}
+
+void RedeemLoginUICtrl::Forget() {
     Choose({});
     if (std::exchange(isAwaitingAnswer_, false)) isAnswerAbandoned_ = true;
 }
@@ -180,7 +186,7 @@ void RedeemLoginUICtrl::OnS2C_redeemCash(const S2C_redeem_cash& reply) {
 }
 
 void RedeemLoginUICtrl::ShowAnswer(const std::string& err, const char* recordsField) {
-    if (std::exchange(isAnswerAbandoned_, false)) return;
+    if (std::exchange(isAnswerAbandoned_, false) && !isAwaitingAnswer_) return;
     isAwaitingAnswer_ = false;
     if (!IsOpen()) return;
 

@@ -65,6 +65,8 @@ private:
 
     /// True when the choice has changed, which drops a press that was checked against the earlier one.
     bool Choose(const Arg& choice);
+    /// Drops all that belonged to the last form.
+    void Forget();
 
     /// These two show a tip when they refuse.
     bool JudgeEmail() const;

@@ -42,26 +42,38 @@ void RedeemUI::OnOpen(const Arg& args) {
 }
 
 void RedeemUI::Refresh() {
-    gift->SetTopInfo();
-    payPal->SetTopInfo();
+    SetGiftCardTopInfo();
+    SetPayPalTopInfo();
     OnExchangeTab();
     if (UIStatus() != com_redeem::Showstatus_redeem) SetGiftWalletTitle(static_cast<GiftsType>(UIStatus()));
 }
 
-void RedeemUI::RefreshGiftTab() {
+void RedeemUI::SetGiftCardListInfo() {
     gift->SetListInfo();
+}
+
+void RedeemUI::SetGiftCardTopInfo() {
     gift->SetTopInfo();
+}
+
+void RedeemUI::SetPayPalListInfo() {
+    payPal->SetListInfo();
+}
+
+void RedeemUI::SetPayPalTopInfo() {
+    payPal->SetTopInfo();
 }
 
 void RedeemUI::OnGiftTab() {
     SetGiftWalletTitle(GiftsType::diamondCard);
-    RefreshGiftTab();
+    SetGiftCardListInfo();
+    SetGiftCardTopInfo();
 }
 
 void RedeemUI::OnPayPalTab() {
     SetGiftWalletTitle(GiftsType::palPayCard);
-    payPal->SetListInfo();
-    payPal->SetTopInfo();
+    SetPayPalListInfo();
+    SetPayPalTopInfo();
 }
 
 void RedeemUI::OnExchangeTab() {
@@ -117,7 +129,9 @@ void RedeemUICtrl::OnS2C_gift_list(const S2C_gift_list& reply) {
 
     giftCardModel->giftCardBaseList = offers;
     giftCardModel->InitGiftCardList();
-    if (IsOpen()) ui->RefreshGiftTab();
+    if (!IsOpen()) return;
+    ui->SetGiftCardListInfo();
+    ui->SetGiftCardTopInfo();
 }
 
 }  // namespace ProjectApp

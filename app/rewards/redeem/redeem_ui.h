@@ -28,7 +28,10 @@ public:
 
     /// Shows the balances and the newest record again.
     void Refresh();
-    void RefreshGiftTab();
+    void SetGiftCardListInfo();
+    void SetGiftCardTopInfo();
+    void SetPayPalListInfo();
+    void SetPayPalTopInfo();
 
 private:
     void SetUIInfo(UIInfo& info) override;
