@@ -91,14 +91,11 @@ void MainUI::UpdateGoldenEggs(const GoldenEgg& goldenEgg) {
 }
 
 void MainUI::refreshList() {
-    // The old rows go last, so that the pictures they share with the new ones stay loaded.
-    std::vector<Ref<Widget>> rows;
+    ui->list_main->ClearChildren();
     for (const MainItemBean& entry : Entries()) {
         if (entry.enterType == EnterType::claim) PreferenceStore::Get().SetInt(kClaimIdKey, entry.id);
-        rows.push_back(MakeRow(Make<MainItemBean>(entry)));
+        ui->list_main->AddChild(MakeRow(Make<MainItemBean>(entry)));
     }
-    ui->list_main->ClearChildren();
-    for (const Ref<Widget>& row : rows) ui->list_main->AddChild(row);
     ui->list_main->Scroll()->SetPosition(PreferenceStore::Get().GetFloat(scrollPosY));
 }
 
