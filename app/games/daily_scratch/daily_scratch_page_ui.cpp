@@ -13,7 +13,7 @@ namespace ProjectApp {
 namespace {
 
 /// Every card shows three winning symbols, two pairs and two single ones, in a random order.
-ScratchComponent::Symbols DrawSymbols() {
+ScratchComponent::Symbols initView() {
     std::array left{3, 2, 2, 1, 1};
     ScratchComponent::Symbols symbols{};
     for (int& symbol : symbols) {
@@ -40,7 +40,7 @@ void DailyScratchPageUI::OnBind() {
     obj = CreateCardObject("prefab/scratchPrefab");
     const Ref<ScratchComponent> surface = obj->GetComponent<ScratchComponent>();
     const int id = ctrl->DesignId();
-    surface->setBoxImage(id == 0 ? 1 : id, DrawSymbols());
+    surface->setBoxImage(id == 0 ? 1 : id, initView());
     surface->finish_callback = {ctrl, &DailyScratchPageUICtrl::ShowAward};
     ui->btn_help->onClick.Add(this, &DailyScratchPageUI::OnHelp);
 }

@@ -101,8 +101,10 @@ void PayScratchMainUICtrl::OpenUI(const Arg& args) {
 }
 
 void PayScratchMainUICtrl::CloseUI(const Arg& args) {
+    // Going back from a claimed card opens the lobby anyway, and would leave the buy page open under it.
+    const bool isBuyPageNext = isGetReward && !IsOpen();
     ViewCtrl::CloseUI(args);
-    uiCtrlDispatcher->Dispatch(isGetReward ? UICtrlMsg::PayScratchUI_Open : UICtrlMsg::MainUI_Open);
+    uiCtrlDispatcher->Dispatch(isBuyPageNext ? UICtrlMsg::PayScratchUI_Open : UICtrlMsg::MainUI_Open);
 }
 
 void PayScratchMainUICtrl::getReward() {
@@ -134,7 +136,9 @@ void PayScratchMainUICtrl::OnS2C_pay_scratcher(const S2C_pay_scratcher& reply) {
 }
 
 void PayScratchMainUICtrl::OnS2C_get_scratcher_award(const S2C_get_scratcher_award& reply) {
-    if (IsOpen() && !reply.HasError()) CloseUI();
+    if (!IsOpen() || reply.HasError()) return;
+    ViewCtrl::CloseUI();
+    uiCtrlDispatcher->Dispatch(isGetReward ? UICtrlMsg::PayScratchUI_Open : UICtrlMsg::MainUI_Open);
 }
 
 void PayScratchMainUICtrl::OnVideoEnded(bool isWatched) {

@@ -50,16 +50,15 @@ void ScratchCover::GenPoint() {
     // An exact half goes to the even neighbour.
     const auto cellsAcross = [this](float size) { return std::lrint(size / static_cast<float>(radius_)); };
     for (int i = 1; i < cellsAcross(texture->Size().x); ++i) {
-        for (int j = 1; j < cellsAcross(texture->Size().y); ++j)
-            checkPoints_.push_back({i * radius_, j * radius_});
+        for (int j = 1; j < cellsAcross(texture->Size().y); ++j) _list.push_back({i * radius_, j * radius_});
     }
 }
 
 int ScratchCover::TakeCheckPoints(Pos centre, int atMost) {
     int taken = 0;
-    for (auto point = checkPoints_.begin(); point != checkPoints_.end() && taken < atMost;) {
+    for (auto point = _list.begin(); point != _list.end() && taken < atMost;) {
         if (std::abs(point->x - centre.x) < radius_ && std::abs(point->y - centre.y) < radius_) {
-            point = checkPoints_.erase(point);
+            point = _list.erase(point);
             ++taken;
         } else {
             ++point;

@@ -36,7 +36,7 @@ public:
     Dab EraseSquare(Pos centre, int side);
     void EraseAll();
 
-    const std::vector<Pos>& CheckPoints() const { return checkPoints_; }
+    const std::vector<Pos>& CheckPoints() const { return _list; }
 
     const Ref<Texture> texture;
 
@@ -48,7 +48,8 @@ private:
     const Color eraseColor_;
     /// How far the disc reaches to either side, by a row's distance from the centre.
     std::vector<int> reach_;
-    std::vector<Pos> checkPoints_;
+    /// The check points that are left, column by column.
+    std::vector<Pos> _list;
 };
 
 }  // namespace ProjectApp

@@ -58,6 +58,20 @@ TEST_F(ResourcesTest, ATemplateIsWholeBeforeItsFirstCreationHook) {
     EXPECT_EQ(card->Find("frame/cell")->transform.Position(), (Vec3{1, 2, 0}));
 }
 
+TEST_F(ResourcesTest, ATemplateAddsToTheOneItExtends) {
+    WriteAsset("base.json", R"({"layer": "UI", "position": [1, 2], "children": [{"name": "first"}]})");
+    WriteAsset("card.json", R"({"extends": "base", "position": [3, 4], "children": [{"name": "second"}]})");
+    WriteAsset("loop.json", R"({"children": [{"extends": "loop"}]})");
+
+    const Ref<SceneObject> card = Resources::Load<ObjectTemplate>("card")->Instantiate();
+    EXPECT_EQ(card->layer, Layers::kUI);
+    EXPECT_EQ(card->transform.localPosition, (Vec3{3, 4, 0}));
+    EXPECT_EQ(card->Find("first")->SiblingIndex(), 0);
+    EXPECT_EQ(card->Find("second")->SiblingIndex(), 1);
+    EXPECT_THAT([] { Resources::Load<ObjectTemplate>("loop")->Instantiate(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("extends itself")));
+}
+
 TEST_F(ResourcesTest, AFaultyTemplateNamesItsFaultAndLeavesNothingBehind) {
     ComponentTypes::Get().Register<Dial>("Dial");
     const std::pair<std::string, const char*> cases[] = {
