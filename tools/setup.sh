@@ -22,15 +22,17 @@ random_text() {
 }
 
 write_settings() {
-    local letters=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 key vector id
+    local letters=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 key vector xor id
     key=$(random_text $letters 16)
     vector=$(random_text $letters 16)
+    xor=$(random_text $letters 12)
     id=$(random_text 0123456789abcdef 10)
     umask 077
     cat >pelmora.settings.json <<SETTINGS
 {
   "aes_key": "$key",
   "aes_iv": "$vector",
+  "xor_key": "$xor",
   "server_host": "127.0.0.1",
   "asset_host": "127.0.0.1",
   "domain": "pelmora.example",

@@ -1,11 +1,13 @@
 #include "framework/ui/world_space_mgr.h"
 
 #include "framework/core/scene/engine_util.h"
+#include "framework/ui/world/world_components.h"
 
 namespace Astrolith {
 
 void WorldSpaceMgr::Init() {
     BaseMonoMgr::Init();
+    RegisterWorldComponents();
     root_ = EngineUtil::CreatePersistent(AppObjConst::WorldSpaceGoName);
     AppObjConst::Get().WorldSpaceGo = root_;
 }

@@ -90,7 +90,7 @@ Ref<TrackEntry> Skeleton::EntryOf(const std::string& name) const {
 
 void Skeleton::Draw(DrawList& list, const Paint& world) {
     using enum SkeletonData::Channel;
-    const Paint root = LocalPaint(world, color, kPixelsPerUnit).Inside(Matrix::Scaling(scale));
+    const Paint root = LocalPaint(world, color, PixelsPerUnit()).Inside(Matrix::Scaling(scale));
     std::vector<Paint> paints;
     for (std::size_t i = 0; i < pose_.size(); ++i) {
         const SkeletonData::Bone& bone = data_->bones[i];
@@ -100,7 +100,7 @@ void Skeleton::Draw(DrawList& list, const Paint& world) {
             Matrix::Placement({pose[X], -pose[Y]}, -pose[Rotation], {pose[ScaleX], pose[ScaleY]}),
             Color::White().WithAlpha(pose[Alpha])));
         if (bone.picture)
-            list.AddPicture(paints.back(), bone.picture, RectAroundPivot(bone.picture->Size(), bone.pivot));
+            AddPicture(list, paints.back(), bone.picture, RectAroundPivot(bone.picture->Size(), bone.pivot));
     }
 }
 

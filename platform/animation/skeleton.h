@@ -6,7 +6,7 @@
 
 #include "platform/animation/skeleton_data.h"
 #include "platform/base/delegate.h"
-#include "platform/engine/drawable.h"
+#include "platform/engine/material_renderer.h"
 
 namespace platform {
 
@@ -29,7 +29,7 @@ struct TrackEntry {
 
 /// Plays a skeleton's animations on numbered tracks; where two move the same thing, the higher track wins.
 /// Naming an animation that the skeleton lacks throws.
-class Skeleton : public Drawable {
+class Skeleton : public MaterialRenderer {
 public:
     float timeScale = 1;
     /// An x of -1 flips it.
@@ -44,6 +44,7 @@ public:
     Event<const Ref<TrackEntry>&, const std::string&> onEvent;
 
     void SetData(Ref<SkeletonData> data);
+    bool HasAnimation(const std::string& name) const { return data_ && data_->animations.contains(name); }
     /// Of one pass, in seconds.
     float DurationOf(const std::string& name) const;
 
@@ -71,6 +72,7 @@ public:
 
 protected:
     void OnFrame() override;
+    virtual float PixelsPerUnit() const { return kPixelsPerUnit; }
 
 private:
     struct Track {
@@ -92,6 +94,12 @@ private:
     std::vector<SkeletonData::BonePose> fadeFrom_;
     float fadeLength_ = 0;
     float fadeLeft_ = 0;
+};
+
+/// A skeleton that is sized for a canvas: one of its pixels is one canvas unit.
+class CanvasSkeleton : public Skeleton {
+protected:
+    float PixelsPerUnit() const override { return 1; }
 };
 
 }  // namespace platform

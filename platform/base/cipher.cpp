@@ -1,5 +1,6 @@
 #include "platform/base/cipher.h"
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include <limits>
@@ -33,22 +34,43 @@ const EVP_CIPHER* AesFor(std::string_view key) {
     }
 }
 
+enum class Padding { None, Pkcs7 };
+
+Bytes RunCipher(const EVP_CIPHER* cipher, ByteView input, std::string_view key, const unsigned char* iVector,
+                bool encrypts, Padding padding) {
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  &EVP_CIPHER_CTX_free);
+    Bytes output(input.size() + EVP_MAX_BLOCK_LENGTH);
+    int written = 0;
+    int tail = 0;
+    if (!context || !EVP_CipherInit_ex(context.get(), cipher, nullptr, Raw(key), iVector, encrypts) ||
+        !EVP_CIPHER_CTX_set_padding(context.get(), padding == Padding::Pkcs7) ||
+        !EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), Length(input.size())) ||
+        !EVP_CipherFinal_ex(context.get(), output.data() + written, &tail)) {
+        ERR_clear_error();
+        throw std::runtime_error("the cipher failed: the key or the data is wrong");
+    }
+    output.resize(static_cast<std::size_t>(written + tail));
+    return output;
+}
+
 Bytes RunAesCbc(ByteView input, std::string_view key, std::string_view iVector, bool encrypts) {
     const EVP_CIPHER* aes = AesFor(key);
     if (iVector.size() != kAesBlockSize) throw std::invalid_argument("an AES vector has 16 bytes");
     if (input.size() % kAesBlockSize != 0)
         throw std::invalid_argument("the data is not a whole number of AES blocks");
     if (input.empty()) return {};
+    return RunCipher(aes, input, key, Raw(iVector), encrypts, Padding::None);
+}
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  &EVP_CIPHER_CTX_free);
-    Bytes output(input.size());
-    int written = 0;
-    if (!context || !EVP_CipherInit_ex(context.get(), aes, nullptr, Raw(key), Raw(iVector), encrypts) ||
-        !EVP_CIPHER_CTX_set_padding(context.get(), 0) ||
-        !EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), Length(input.size())))
-        throw std::runtime_error("the AES cipher failed");
-    return output;
+Bytes RunDesCbc(ByteView input, ByteView key, ByteView iVector, bool encrypts) {
+    constexpr std::size_t kDesBlockSize = 8;
+    if (key.size() != kDesBlockSize || iVector.size() != kDesBlockSize)
+        throw std::invalid_argument("a DES key and its vector have 8 bytes each");
+    // Single DES needs the library's legacy module; triple DES with one key three times is the same cipher.
+    const std::string single = TextOf(key);
+    return RunCipher(EVP_des_ede3_cbc(), input, single + single + single, iVector.data(), encrypts,
+                     Padding::Pkcs7);
 }
 
 }  // namespace
@@ -59,6 +81,14 @@ Bytes EncryptAesCbc(ByteView plain, std::string_view key, std::string_view iVect
 
 Bytes DecryptAesCbc(ByteView cipher, std::string_view key, std::string_view iVector) {
     return RunAesCbc(cipher, key, iVector, false);
+}
+
+Bytes EncryptDesCbc(ByteView plain, ByteView key, ByteView iVector) {
+    return RunDesCbc(plain, key, iVector, true);
+}
+
+Bytes DecryptDesCbc(ByteView cipher, ByteView key, ByteView iVector) {
+    return RunDesCbc(cipher, key, iVector, false);
 }
 
 std::string EncodeBase64(ByteView bytes) {

@@ -14,6 +14,11 @@ inline constexpr std::size_t kAesBlockSize = 16;
 Bytes EncryptAesCbc(ByteView plain, std::string_view key, std::string_view iVector);
 Bytes DecryptAesCbc(ByteView cipher, std::string_view key, std::string_view iVector);
 
+/// DES in CBC mode with PKCS #7 padding. Both throw unless the key and the vector have 8 bytes each, and
+/// decrypting also for bad padding.
+Bytes EncryptDesCbc(ByteView plain, ByteView key, ByteView iVector);
+Bytes DecryptDesCbc(ByteView cipher, ByteView key, ByteView iVector);
+
 /// The standard alphabet, padded, on one line.
 std::string EncodeBase64(ByteView bytes);
 /// Skips white space; throws std::invalid_argument for any other foreign character or a wrong length.

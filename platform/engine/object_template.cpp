@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/animation/animator.h"
 #include "platform/animation/particles.h"
 #include "platform/animation/skeleton.h"
 #include "platform/engine/canvas.h"
@@ -149,12 +150,14 @@ void TemplateFields::Fail(std::string_view key, std::string_view problem) const 
 }
 
 ComponentTypes::ComponentTypes() {
+    Register<Animator>("Animator");
     Register<AudioSource>("AudioSource");
     Register<Camera>("Camera");
     Register<Canvas>("Canvas");
     Register<CanvasPicture>("CanvasPicture");
     Register<CanvasRawPicture>("CanvasRawPicture");
     Register<CanvasScaler>("CanvasScaler");
+    Register<CanvasSkeleton>("CanvasSkeleton");
     Register<CanvasText>("CanvasText");
     Register<ParticleEmitter>("ParticleEmitter");
     Register<WorldPointerRouter>("WorldPointerRouter");

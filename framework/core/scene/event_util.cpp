@@ -9,10 +9,11 @@ namespace {
 
 void Penetrate(const PointerData& data, PointerAction action, bool isOnce,
                Weak<SceneObject> PointerData::*role) {
+    // What was passed on has hit nothing and goes no further, or two objects would hand it back and forth.
+    if (!data.hitObject) return;
     for (const PointerHit& hit : EventUtil::GetPosRaycastResults(data.position)) {
         if (hit.object == data.hitObject.Lock()) continue;
 
-        // No position: an object that passes the event on in turn must not find the sender again.
         PointerData passed{.rawPressObject = hit.object};
         passed.*role = hit.object;
         WorldPointerRouter::Send(hit.object, action, passed);

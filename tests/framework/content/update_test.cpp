@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <thread>
 
 #include "framework/content/path_util.h"
@@ -14,8 +13,8 @@
 #include "platform/archive/zip_file.h"
 #include "platform/base/cipher.h"
 #include "platform/engine/device.h"
-#include "tests/support/engine_test.h"
 #include "tests/support/loopback_peer.h"
+#include "tests/support/shell_test.h"
 
 namespace Astrolith {
 namespace {
@@ -24,13 +23,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-class ArchiveTest : public EngineTest {
-protected:
-    std::string In(const std::string& name) const { return TempFolder() + "/" + name; }
-    bool Shell(const std::string& command) const {
-        return std::system(("cd '" + TempFolder() + "' && " + command).c_str()) == 0;
-    }
-};
+using ArchiveTest = ShellTest;
 
 TEST_F(ArchiveTest, TheUnzipToolReadsWhatZipAllWrites) {
     for (const char* name : {"www/x.txt", "www/x.txt.meta", "www/old www/é.txt"})
