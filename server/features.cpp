@@ -7,6 +7,7 @@ namespace server {
 // Each is defined in the file of its name under server/features/.
 void AddAccount(Features&);
 void AddAwards(Features&);
+void AddBroadcasts(Features&);
 void AddCheckIn(Features&);
 void AddCredit(Features&);
 void AddFreeCards(Features&);
@@ -22,6 +23,7 @@ void AddTopicCards(Features&);
 Features::Features() {
     AddAccount(*this);
     AddAwards(*this);
+    AddBroadcasts(*this);
     AddCheckIn(*this);
     AddCredit(*this);
     AddFreeCards(*this);

@@ -4,6 +4,9 @@
 
 namespace server {
 
+/// The name under which an egg's prize is held.
+inline constexpr const char* kGoldenEggGame = "golden_egg";
+
 struct GoldenEggs {
     static constexpr const char* kRecord = "golden_eggs";
 

@@ -1,12 +1,114 @@
 #include "server/features/invitations.h"
 
+#include <algorithm>
+
+#include "app/protocol/reward_messages.h"
 #include "server/features.h"
+#include "server/features/account.h"
 
 namespace server {
 namespace {
 
-bool IsActive(Player player) {
-    return player.world.now - player.State<Account>().last_login_time < kSecondsPerDay;
+constexpr const char* kFriendsBlock = "rank_commision";
+
+/// The diamonds that a new friend brings along, and that an active one adds after each interval.
+constexpr int kWelcomeCommission = 200;
+constexpr int kCommission = 50;
+constexpr int kCommissionSeconds = 30 * 60;
+/// How long a simulated player takes to follow an invitation.
+constexpr int kArrivalSeconds = 20;
+
+/// For a day after a login or a wake-up.
+bool IsActive(World& world, const InvitedFriend& invited) {
+    const int loginTime = Player(world, invited.uid).State<Account>().last_login_time;
+    return world.now - std::max(loginTime, invited.wakeTime) < kSecondsPerDay;
+}
+
+bool HasFriend(Player player, const std::string& uid) {
+    return std::ranges::count(player.State<Invitations>().friends, uid, &InvitedFriend::uid) != 0;
+}
+
+void AddFriend(Player inviter, Player invited) {
+    const World& world = inviter.world;
+    inviter.State<Invitations>().friends.push_back(
+        {.uid = invited.uid, .joinTime = world.now, .pending = kWelcomeCommission, .earnTime = world.now});
+    if (inviter.State<Account>().gifts_switch) {
+        inviter.GrantCash(world.data.conf->invite->USD);
+    } else {
+        inviter.GrantCredit(world.data.Row("Common", "key", "InviteReward")["value"].AsInt());
+    }
+    inviter.PushInfo({C2S_info::field_basic, C2S_info::field_invite, C2S_info::field_invite_wakeup});
+}
+
+S2C_invited_data EnterCode(Player player, const C2S_invited_data& request) {
+    Account& account = player.State<Account>();
+    Require(account.personal.invited == 0, "ALREADY INVITED");
+    // Their accounts are opened on first use.
+    player.world.SimulatedPlayers();
+    const std::optional<Player> inviter = player.world.FindPlayerByInviteCode(request.code.Str());
+    Require(inviter.has_value(), "UNKNOWN CODE");
+    Require(inviter->uid != player.uid, "OWN CODE");
+
+    account.personal.invited = 1;
+    player.GrantCredit(TruncateToInt(player.world.data.conf->invite->invited_credit));
+    AddFriend(*inviter, player);
+    if (inviter->IsSimulated()) player.State<Invitations>().admirerUid = inviter->uid;
+    // The client does not read the balance in the reply.
+    player.PushInfo({C2S_info::field_basic});
+    return {.invited = 1, .credit = account.credit};
+}
+
+void WakeUp(Player player) {
+    for (InvitedFriend& invited : player.State<Invitations>().friends) {
+        if (!IsActive(player.world, invited)) invited.wakeTime = invited.earnTime = player.world.now;
+    }
+}
+
+void Collect(Player player) {
+    for (InvitedFriend& invited : player.State<Invitations>().friends) {
+        player.GrantCredit(invited.pending);
+        invited.commission += std::exchange(invited.pending, 0);
+    }
+    // The client reads the amount from the old summary when the reply arrives.
+    player.PushInfo({C2S_info::field_basic, C2S_info::field_invite, C2S_info::field_invite_wakeup});
+}
+
+/// Gives a lone player friends: the simulated player whose code was entered, and one more for each share.
+void BringSimulatedFriend(Player player) {
+    World& world = player.world;
+    Invitations& invitations = player.State<Invitations>();
+    const int shares = std::min(player.State<KeptPreferences>().values.life.GetOr("Have_N_share"),
+                                static_cast<int>(world.data.simulatedProfiles.size()));
+    if (invitations.admirerUid.empty() && invitations.answeredShares >= shares) return;
+    if (invitations.arrivalTime == 0) invitations.arrivalTime = world.now + kArrivalSeconds;
+    if (world.now < invitations.arrivalTime) return;
+    invitations.arrivalTime = 0;
+
+    const std::string admirerUid = std::exchange(invitations.admirerUid, {});
+    if (!admirerUid.empty() && !HasFriend(player, admirerUid)) return AddFriend(player, {world, admirerUid});
+    if (admirerUid.empty()) ++invitations.answeredShares;
+    for (const Player& candidate : world.SimulatedPlayers()) {
+        if (!HasFriend(player, candidate.uid)) return AddFriend(player, candidate);
+    }
+}
+
+void EarnCommissions(Player player) {
+    bool hasEarned = false;
+    for (InvitedFriend& invited : player.State<Invitations>().friends) {
+        if (player.world.now - invited.earnTime < kCommissionSeconds || !IsActive(player.world, invited))
+            continue;
+        invited.earnTime = player.world.now;
+        invited.pending += kCommission;
+        hasEarned = true;
+    }
+    if (hasEarned) player.PushInfo({C2S_info::field_invite_wakeup});
+}
+
+void Tick(World& world) {
+    for (const Player& player : world.OnlinePlayers()) {
+        BringSimulatedFriend(player);
+        EarnCommissions(player);
+    }
 }
 
 void FillInvite(Player player, S2C_info_data& info) {
@@ -23,22 +125,42 @@ void FillInvite(Player player, S2C_info_data& info) {
     info.invite = Make<Invite>(std::move(invite));
 }
 
+void FillFriends(Player player, S2C_info_data& info) {
+    info.rank_commision = MakeList<Ref<WakeUpCommission>>();
+    for (const InvitedFriend& invited : player.State<Invitations>().friends) {
+        const Player other(player.world, invited.uid);
+        const auto pending = Make<OrderedMap<std::string, int>>();
+        pending->Set("credit", invited.pending);
+        info.rank_commision->push_back(Make<WakeUpCommission>(other.InviteCode(), other.Name(),
+                                                              other.HeadUrl(), invited.commission, pending));
+    }
+    std::ranges::stable_sort(*info.rank_commision, std::greater(),
+                             [](const auto& row) { return row->commission; });
+}
+
 void FillWakeUp(Player player, S2C_info_data& info) {
     InviteWakeup_summary summary;
     for (const InvitedFriend& invited : player.State<Invitations>().friends) {
         ++summary.count;
-        summary.active += IsActive({player.world, invited.uid});
+        summary.active += IsActive(player.world, invited);
         summary.credit += invited.commission;
         summary.total += invited.commission;
         summary.pending += invited.pending;
     }
     const bool canWakeUp = summary.active < summary.count || summary.pending > 0;
     info.invite_wakeup = Make<InviteWakeup>(canWakeUp, Make<InviteWakeup_summary>(summary));
+    // The client never asks for the list, so it travels with the summary.
+    FillFriends(player, info);
 }
 
 }  // namespace
 
 void AddInvitations(Features& features) {
+    features.Answer<C2S_invited, S2C_invited, EnterCode>();
+    features.Answer<C2S_invite_wakeup, S2C_invite_wakeup, WakeUp>();
+    features.Answer<C2S_invite_wakeup_collect, S2C_invite_wakeup_collect, Collect>();
+    features.onTick.push_back(Tick);
+    features.blocks.Set(kFriendsBlock, FillFriends);
     features.blocks.Set(C2S_info::field_invite, FillInvite);
     features.blocks.Set(C2S_info::field_invite_wakeup, FillWakeUp);
 }

@@ -11,16 +11,25 @@ struct InvitedFriend {
     /// Diamonds that the friend has earned the inviter: collected, and still waiting.
     int commission = 0;
     int pending = 0;
+    /// When the friend was last woken, and last earned something.
+    int wakeTime = 0;
+    int earnTime = 0;
 
-    RECORD_FIELDS(InvitedFriend, uid, joinTime, commission, pending)
+    RECORD_FIELDS(InvitedFriend, uid, joinTime, commission, pending, wakeTime, earnTime)
 };
 
 struct Invitations {
     static constexpr const char* kRecord = "invitations";
 
     std::vector<InvitedFriend> friends;
+    /// The simulated player whose code this player entered, until that one has returned the favour.
+    std::string admirerUid;
+    /// Shares that a simulated player has answered.
+    int answeredShares = 0;
+    /// When the next simulated player joins; 0 while none is on the way.
+    int arrivalTime = 0;
 
-    RECORD_FIELDS(Invitations, friends)
+    RECORD_FIELDS(Invitations, friends, admirerUid, answeredShares, arrivalTime)
 };
 
 }  // namespace server

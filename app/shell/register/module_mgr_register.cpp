@@ -1,8 +1,12 @@
 #include "app/channel/channel_msg_common_ctrl.h"
 #include "app/engagement/activities/activity_ui.h"
+#include "app/engagement/broadcast/broadcast_model.h"
+#include "app/engagement/broadcast/broadcast_ui.h"
 #include "app/engagement/check_in/check_in_global.h"
 #include "app/engagement/check_in/check_in_ui.h"
 #include "app/engagement/currency_bar/basic_info_ui.h"
+#include "app/engagement/invite/invite_ui.h"
+#include "app/engagement/invite/referral_code_ui.h"
 #include "app/engagement/rate_us/feed_back_ui.h"
 #include "app/engagement/rate_us/full_rate_ui.h"
 #include "app/engagement/rate_us/rate_us_ui.h"
@@ -13,9 +17,12 @@
 #include "app/engagement/tips/tips_ui.h"
 #include "app/engagement/topic_cards/topic_card_ctrl.h"
 #include "app/engagement/topic_cards/topic_card_model.h"
-#include "app/games/daily_scratch/daily_scratch_page_ui.h"
 #include "app/engagement/topic_cards/topic_card_ui.h"
 #include "app/engagement/topic_cards/topic_popups.h"
+#include "app/engagement/wake_up/wake_up_rule_ui.h"
+#include "app/engagement/wake_up/wake_up_ui.h"
+#include "app/games/daily_scratch/daily_scratch_page_ui.h"
+#include "app/games/golden_eggs/golden_eggs_ui.h"
 #include "app/games/huge_win/huge_win_ui.h"
 #include "app/games/lobby/claim_unlock_dialog_ui.h"
 #include "app/games/lobby/main_ui.h"
@@ -74,6 +81,7 @@ void ModuleMgrRegister::AutoRegisterModel() {
     Add<InfoModel>();
     Add<LoginModel>();
     Add<ActivityModel>();
+    Add<BroadcastModel>();
     Add<CheckInModel>();
     Add<RaffleModel>();
     Add<GiftCardModel>();
@@ -94,6 +102,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
 }
 
 void ModuleMgrRegister::AutoRegisterUICtrl() {
+    Add<GoldenEggsUICtrl>();
     Add<ClaimUnlockDialogUICtrl>();
     Add<MainUICtrl>();
     Add<TaskCenterUICtrl>();
@@ -114,6 +123,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     Add<SettingUICtrl>();
     Add<ActivityUICtrl>();
     Add<BasicInfoUICtrl>();
+    Add<BroadcastUICtrl>();
     Add<CheckInUICtrl>();
     Add<CommonCongratulationUICtrl>();
     Add<GameLoadingUICtrl>();
@@ -121,6 +131,8 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     Add<ReconnectUICtrl>();
     Add<UpdataUICtrl>();
     Add<WaterMaskUICtrl>();
+    Add<InviteUICtrl>();
+    Add<ReferralCodeUICtrl>();
     Add<LoadingUICtrl>();
     Add<LotteryRankUICtrl>();
     Add<RaffleRewardPopUICtrl>();
@@ -136,6 +148,8 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     Add<RedeemUICtrl>();
     Add<TaskAchievenmentUICtrl>();
     Add<TipsUICtrl>();
+    Add<WakeUpRuleUICtrl>();
+    Add<WakeUpUICtrl>();
 }
 
 }  // namespace ProjectApp

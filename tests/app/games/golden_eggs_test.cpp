@@ -1,0 +1,145 @@
+#include "server/features/golden_eggs.h"
+
+#include <gmock/gmock.h>
+
+#include "app/shell/common/common_global.h"
+#include "app/shell/common/common_load_mgr.h"
+#include "platform/toolkit/image.h"
+#include "server/features/awards.h"
+#include "tests/support/game_test.h"
+
+namespace ProjectApp {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+class GoldenEggsTest : public GameTest {
+protected:
+    void SetUp() override { StartGame(); }
+
+    void OpenEggs(const server::Award& prize = server::CreditAward(500)) {
+        Server().EditPlayer(
+            [&](server::Player player) { SetHeldAward(player, server::kGoldenEggGame, prize); });
+        Tap("MainUI/btn_eggs");
+    }
+
+    /// Returns when the video has ended.
+    void TapEgg(int index) {
+        Tap(Format("GoldenEggsUI/com_eggs/list_eggs/{0}", index));
+        Step(0.3);
+    }
+
+    void Fail(server::ReplyFault fault) { Server().GetFaults().replies.push_back(std::move(fault)); }
+
+    void ExpectLobby(const std::string& diamonds) {
+        AwaitClosed("GoldenEggsUI");
+        AwaitClosed("HugeWinUI");
+        AwaitView("MainUI");
+        EXPECT_EQ(Text("BasicInfoUI/com_Info/text_diamond"), diamonds);
+    }
+};
+
+TEST_F(GoldenEggsTest, OnlyAWatchedVideoBreaksAnEggAndOnlyOne) {
+    OpenEggs();
+    SetAdMode(AdMode::Closed);
+    TapEgg(0);
+    Step(6);
+    EXPECT_FALSE(IsOpen("HugeWinUI"));
+
+    SetAdMode(AdMode::Rewarded);
+    TakeEvents();
+    TapEgg(2);
+    TapEgg(1);
+    AwaitView("HugeWinUI");
+    Tap("HugeWinUI/com_reward/btn_get");
+    ExpectLobby("1500");
+    EXPECT_THAT(Requests("C2S_egg_award"), SizeIs(1));
+    const std::vector<std::string> events = TakeEvents();
+    EXPECT_THAT(events, Contains("goldegg_click_video").Times(1));
+    EXPECT_THAT(events, IsSupersetOf({"goldegg_click_video_success", "goldegg_click_reward_claim"}));
+}
+
+TEST_F(GoldenEggsTest, PiecesAreClaimedAtOnce) {
+    OpenEggs(server::PiecesAward(12, 2));
+    TapEgg(1);
+    AwaitView("TopicGotPiecesUI");
+    EXPECT_THAT(Requests("C2S_egg_award"), SizeIs(1));
+    ExpectLobby("1000");
+}
+
+TEST_F(GoldenEggsTest, ThePrizeRowShowsWhatTheConfigurationHas) {
+    const ListRef<Ref<GoldEggReward>> prizes = CommonGlobal::Instance()->ConfData()->gold_egg_reward;
+    *prizes = {Make<GoldEggReward>("diamonds", 100), Make<GoldEggReward>("diamonds", 101), nullptr};
+    OpenEggs();
+    const std::string rows = "GoldenEggsUI/com_eggs/list_reward/";
+    for (const auto& [row, icon] : {std::pair("0", "img_diamond100"), {"1", "img_diamond200"}}) {
+        EXPECT_EQ(Find(rows + row + "/gld_reward").Cast<Loader>()->URL(),
+                  CommonLoadMgr::Instance()->LoadGameVellumUrl(icon));
+    }
+    EXPECT_EQ(Text(rows + "1/text_reward"), "x101");
+    EXPECT_FALSE(IsVisible(rows + "2"));
+    EXPECT_FALSE(IsVisible(rows + "3"));
+}
+
+TEST_F(GoldenEggsTest, EitherRefusalIsShownAndLeadsToTheLobby) {
+    Fail({.request = "C2S_golden_egg", .error = "NO EGGS"});
+    OpenEggs();
+    EXPECT_EQ(Text("TipsUI/com_tipContent/text_content"), "NO EGGS");
+    ExpectLobby("1000");
+    AwaitClosed("TipsUI");
+
+    Fail({.request = "C2S_egg_award", .error = "NO PRIZE"});
+    OpenEggs();
+    TapEgg(0);
+    AwaitView("HugeWinUI");
+    Tap("HugeWinUI/com_reward/btn_get");
+    AwaitView("TipsUI");
+    EXPECT_EQ(Text("TipsUI/com_tipContent/text_content"), "NO PRIZE");
+    ExpectLobby("1000");
+}
+
+TEST_F(GoldenEggsTest, ADeclinedMissingOrIncompletePrizeIsNotClaimed) {
+    OpenEggs();
+    TapEgg(0);
+    AwaitView("HugeWinUI");
+    Tap("HugeWinUI/com_reward/com_bg/btn_close");
+    ExpectLobby("1000");
+
+    // This visit leaves a reply behind, which the next must not use.
+    OpenEggs();
+    Tap("BasicInfoUI/com_titleInfo/btn_back");
+    Fail({.request = "C2S_golden_egg", .isDropped = true});
+    Fail({.request = "C2S_golden_egg",
+          .replacement = R"({"type": "S2C_golden_egg", "err": "", "data": {"type": "card_chip"}})"});
+    for (int visit = 0; visit < 2; ++visit) {
+        OpenEggs();
+        TapEgg(0);
+        ExpectLobby("1000");
+    }
+    EXPECT_THAT(Requests("C2S_egg_award"), IsEmpty());
+}
+
+TEST_F(GoldenEggsTest, LeavingWhileTheEggBurstsKeepsThePrizeAndThePageThatThePlayerWentTo) {
+    OpenEggs();
+    TapEgg(1);
+    Step(0.9);
+    Tap("BasicInfoUI/com_titleInfo/btn_back");
+    EXPECT_FALSE(IsOpen("GoldenEggsUI"));
+    AwaitView("HugeWinUI");
+    Tap("HugeWinUI/com_reward/btn_get");
+    ExpectLobby("1500");
+
+    Tap("MainUI/btn_task");
+    Tap("TaskCenterUI/list_task/3");
+    TapEgg(0);
+    Tap("BasicInfoUI/com_titleInfo/btn_back");
+    Step(6);
+    EXPECT_TRUE(IsOpen("TaskCenterUI"));
+    EXPECT_FALSE(IsOpen("MainUI"));
+}
+
+}  // namespace
+}  // namespace ProjectApp
