@@ -42,7 +42,7 @@ void BroadcastUI::PlayBroadcastOpenAni() {
 }
 
 void BroadcastUI::AddBroadcastMoveEvent() {
-    for (const Ref<TextField>& field : {ui->com_broad->text_broadcast1, ui->com_broad->text_broadcast2}) {
+    for (const Ref<TextField>& field : {BroadCast1(), BroadCast2()}) {
         if (std::ranges::count(useTextFieldList, field) != 0) continue;
         if (const std::optional<std::string> text = model->GetNewBroadcast()) {
             // The banner has room for one line.

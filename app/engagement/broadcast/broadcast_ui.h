@@ -20,6 +20,9 @@ class BroadcastUI : public View<UI::CS607_broadcast::com_broadcast, BroadcastUIC
 public:
     using View::View;
 
+    Ref<TextField> BroadCast1() const { return ui->com_broad->text_broadcast1; }
+    Ref<TextField> BroadCast2() const { return ui->com_broad->text_broadcast2; }
+    bool OpenAniPlay() const { return ui->com_broad->tra_broadcastOpen->IsPlaying(); }
     bool CloseAniPlay() const { return ui->com_broad->tra_broadcastClose->IsPlaying(); }
 
 private:

@@ -75,10 +75,17 @@ void WakeUpUI::SetWakeUpInfo() {
 }
 
 void WakeUpUI::SetWakeUpFriendsListInfo() {
-    const int count = static_cast<int>(Friends().size());
-    ui->list_friendList->SetItemCount(count);
-    ui->cont_friendIsNull->SetSelectedIndex(count > 0 ? com_wakeUp::Friendisnull_haveFriends
-                                                      : com_wakeUp::Friendisnull_noFriends);
+    SetWakeUpSeasonInfo();
+    SetFriendIsNullStatus();
+}
+
+void WakeUpUI::SetWakeUpSeasonInfo() {
+    ui->list_friendList->SetItemCount(static_cast<int>(Friends().size()));
+}
+
+void WakeUpUI::SetFriendIsNullStatus() {
+    ui->cont_friendIsNull->SetSelectedIndex(Friends().empty() ? com_wakeUp::Friendisnull_noFriends
+                                                              : com_wakeUp::Friendisnull_haveFriends);
 }
 
 void WakeUpUI::RenderFriend(int index, const Ref<Widget>& row) {

@@ -40,6 +40,8 @@ private:
     void OnOpenBefore(const Arg&) override;
     void OnOpen(const Arg&) override;
 
+    void SetWakeUpSeasonInfo();
+    void SetFriendIsNullStatus();
     void RenderFriend(int index, const Ref<Widget>& row);
 };
 

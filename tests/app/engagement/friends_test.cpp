@@ -4,6 +4,7 @@
 #include "app/shell/common/common_global.h"
 #include "app/shell/messages.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/text_input.h"
 #include "server/world.h"
 #include "tests/support/game_test.h"
 #include "tests/support/test_client.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override { StartGame(); }
 
     void EnterCode(const std::string& code) {
+        Find("ReferralCodeUI/textp_InputCode").Cast<TextInput>()->SetText("");
         Type("ReferralCodeUI/textp_InputCode", code);
         Tap("ReferralCodeUI/btn_inviteGo");
     }
@@ -53,7 +55,7 @@ TEST_F(FriendsTest, ANewPlayerIsAskedForACodeUntilARightOneHasPaid) {
 
     Open(UICtrlMsg::C_OpenInviteUI);
     Tap("InviteUI/btn_beinvited");
-    EnterCode("LUCKY");
+    EnterCode("WRONG");
     EXPECT_TRUE(IsVisible("ReferralCodeUI/text_err"));
     EnterCode("LUCKY7");
     EXPECT_FALSE(IsOpen("ReferralCodeUI"));
