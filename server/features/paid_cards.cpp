@@ -37,7 +37,7 @@ int AddCards(Player player, int count) {
 void Buy(Player player, const C2S_buy_scratcher_data& request) {
     Require(!IsNextByVideo(player), "VIDEO REQUIRED");
     AddCards(player, request.cnt);
-    player.SpendCredit(request.cnt * player.world.data.Setting("PayScratchPrice"));
+    player.SpendCredit(request.cnt * player.world.data.conf->pay_scratcher_price);
     player.State<PaidCards>().boughtSinceVideo += request.cnt;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/channel/channel_mgr.h"
+#include "app/shell/account/info_ctrl.h"
 #include "app/shell/account/preferences_mgr.h"
 #include "app/shell/common/common_global.h"
 #include "framework/core/dispatch/preferences_dispatcher.h"
@@ -236,7 +237,7 @@ void BasicInfoUICtrl::RefreshDailyScratchCountdown(const Arg& args) {
     if (!countdown || !IsOpen()) return;
     countdown->callback = {this, [former = countdown->callback] {
                                former();
-                               SendRequest<C2S_info>({MakeList<NullableString>({C2S_info::field_basic})});
+                               RequestInfo(C2S_info::field_basic);
                            }};
     ui->StartCountdown(countdown);
 }

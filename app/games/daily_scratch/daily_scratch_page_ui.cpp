@@ -5,6 +5,7 @@
 #include "app/games/daily_scratch/scratch_component.h"
 #include "app/games/lobby/main_item_bean.h"
 #include "app/protocol/account_messages.h"
+#include "app/shell/account/info_ctrl.h"
 #include "platform/base/text.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/random.h"
@@ -156,7 +157,7 @@ void DailyScratchPageUICtrl::C2S_get_scratcher_award() {
         if (isGetReward) ReportClaim();
         uiCtrlDispatcher->Dispatch(UICtrlMsg::RemoveDailyScratcherItem, DesignId());
     }
-    SendRequest<C2S_info>({MakeList<NullableString>({"basic"})});
+    RequestInfo(C2S_info::field_basic);
     ReturnToLobby();
 }
 

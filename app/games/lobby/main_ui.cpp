@@ -5,6 +5,7 @@
 
 #include "app/channel/channel_mgr.h"
 #include "app/games/lobby/item_ctrls.h"
+#include "app/shell/account/info_ctrl.h"
 #include "app/shell/common/common_const.h"
 #include "app/shell/g_ctrl.h"
 #include "framework/core/log/log_util.h"
@@ -164,7 +165,7 @@ void MainUICtrl::OpenUI(const Arg& args) {
     if (IsOpen()) return;
     OpenAnother(args);
     ctrlDispatcher->Dispatch(CtrlMsg::MAINUI_OPEN);
-    SendRequest<C2S_info>({MakeList<NullableString>({C2S_info::field_basic})});
+    RequestInfo(C2S_info::field_basic);
 }
 
 void MainUICtrl::removeItem(const Arg& id) {

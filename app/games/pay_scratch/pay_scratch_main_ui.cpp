@@ -5,6 +5,7 @@
 #include "app/channel/channel_mgr.h"
 #include "app/engagement/topic_cards/topic_card_global.h"
 #include "app/games/pay_scratch/pay_scratch_component.h"
+#include "app/shell/account/info_ctrl.h"
 #include "app/shell/account/info_model.h"
 #include "framework/core/log/log_util.h"
 #include "framework/core/modules/module_mgr.h"
@@ -153,7 +154,7 @@ void PayScratchMainUICtrl::C2S_get_scratcher_award() {
         ChannelMgr::Instance()->SendStatisticEvent("payscratch_click_reward_claim");
         ctrlDispatcher->Dispatch(CtrlMsg::C2S_get_scratcher_award_MSG);
     }
-    SendRequest<C2S_info>({MakeList<NullableString>({"basic"})});
+    RequestInfo(C2S_info::field_basic);
 }
 
 void PayScratchMainUICtrl::delectLeftTime() {

@@ -4,6 +4,7 @@
 #include "app/protocol/account_messages.h"
 #include "app/rewards/redeem/redeem_models.h"
 #include "app/rewards/redeem/redeem_rows.h"
+#include "app/shell/account/info_ctrl.h"
 #include "app/shell/common/check_mgr.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/tables/engagement_tables.h"
@@ -198,7 +199,7 @@ void RedeemLoginUICtrl::ShowAnswer(const std::string& err, const char* recordsFi
 }
 
 void RedeemLoginUICtrl::RequestC2S_Info(const char* field) const {
-    SendRequest<C2S_info>({MakeList<NullableString>({field})});
+    RequestInfo(field);
 }
 
 }  // namespace ProjectApp

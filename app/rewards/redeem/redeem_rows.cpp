@@ -1,5 +1,7 @@
 #include "app/rewards/redeem/redeem_rows.h"
 
+#include <algorithm>
+
 #include "app/rewards/redeem/redeem_models.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/messages.h"
@@ -10,8 +12,13 @@ namespace {
 
 using UI::C503_redeem::btn_card;
 
-/// The colour of the price button on each provider's card.
-constexpr std::pair<std::string_view, int> kProviderStyles[] = {
+/// The colour of the price button on a provider's card.
+struct ProviderStyle {
+    std::string_view provider;
+    int page;
+};
+
+constexpr ProviderStyle kProviderStyles[] = {
     {"Amazon", btn_card::Showstatus_orange},
     {"Xbox Live", btn_card::Showstatus_orange},
     {"Google play", btn_card::Showstatus_blue},
@@ -35,9 +42,13 @@ void CashCardGCtrl::OnFreshView() {
     ui->text_cashNumber->SetText(ToText(info->amount));
     ui->btn_card->text_diamondNumber->SetText(ToText(info->credit));
     ui->cont_showStatus->SetSelectedPage(info->provider);
-    for (const auto& [provider, page] : kProviderStyles) {
-        if (provider == info->provider) ui->btn_card->cont_showStatus->SetSelectedIndex(page);
-    }
+
+    const auto* style = std::ranges::find(kProviderStyles, info->provider, &ProviderStyle::provider);
+    const bool isKnown = style != std::end(kProviderStyles);
+    if (isKnown) ui->btn_card->cont_showStatus->SetSelectedIndex(style->page);
+    // Any other provider gets a plain card with its name, rather than the card of the first page.
+    ui->Child("provider_card")->SetVisible(isKnown);
+    ui->Child<TextField>("provider_name")->SetText(isKnown ? "" : info->provider);
 }
 
 void CashRayPalGCtrl::AddListener() {

@@ -17,6 +17,10 @@ void TakeIfPresent(Ref<T>& kept, const Ref<T>& received) {
 
 }  // namespace
 
+void RequestInfo(const char* block) {
+    SendRequest<C2S_info>({MakeList<NullableString>({block})});
+}
+
 Ref<InfoCtrl> InfoCtrl::Instance() {
     return ModuleMgr::Instance()->GetCtrl<InfoCtrl>();
 }

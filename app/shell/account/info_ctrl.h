@@ -12,6 +12,9 @@ struct S2C_info;
 struct S2C_invited;
 }  // namespace Protocol
 
+/// Asks the server for one block of the account info, such as "basic".
+void RequestInfo(const char* block);
+
 /// Merges every account-info reply into InfoModel, ahead of that reply's other listeners.
 class InfoCtrl : public BaseCtrl {
 public:

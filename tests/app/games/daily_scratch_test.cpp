@@ -1,3 +1,4 @@
+#include "app/games/daily_scratch/box_item_ctrl.h"
 #include "app/games/lobby/main_item_bean.h"
 #include "platform/animation/particles.h"
 #include "platform/engine/preferences.h"
@@ -215,6 +216,22 @@ TEST_F(DailyScratchTest, AConnectionLostBeforeTheClaimLeavesTheCardToBePlayedAga
     Tap(kCollect);
     AwaitView("MainUI");
     ExpectDiamonds(1250);
+}
+
+TEST_F(DailyScratchTest, ASymbolBoxShowsItsPictureAndRingsOnlyTheWinningOne) {
+    using UI::G003_daily_scratch::com_box_item;
+    StartGame();
+    OpenCard(Diamonds(1));
+    const Ref<com_box_item> box = com_box_item::CreateInstance();
+    const auto boxCtrl = Make<BoxItemCtrl>(box);
+    boxCtrl->SetData(7, 4);
+    boxCtrl->SetData(9, -1);
+    EXPECT_EQ(box->gld_icon->URL(), "Sprite/scratch/7/img_4");
+    EXPECT_TRUE(box->gld_icon->picture.texture);
+    EXPECT_NE(box->cont_select->SelectedIndex(), com_box_item::Select_select);
+    boxCtrl->SetData(7, 1);
+    EXPECT_EQ(box->cont_select->SelectedIndex(), com_box_item::Select_select);
+    box->Dispose();
 }
 
 TEST_F(DailyScratchTest, TheBackButtonEndsACardAtAnyStage) {

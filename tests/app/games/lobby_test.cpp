@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "app/games/lobby/main_item_bean.h"
+#include "app/games/lobby/item_ctrls.h"
 #include "app/protocol/account_messages.h"
+#include "app/protocol/game_messages.h"
 #include "app/shell/common/common_const.h"
+#include "app/shell/g_ctrl.h"
 #include "app/shell/messages.h"
 #include "framework/core/dispatch/dispatchers.h"
 #include "platform/base/text.h"
@@ -146,6 +148,41 @@ TEST_F(LobbyTest, TheLockedClaimCardOpensOnlyAfterAWholeVideo) {
     ASSERT_EQ(cards->size(), 1);
     EXPECT_EQ(cards->front().enterType, EnterType::claim);
     EXPECT_FALSE(IsOpen("MainUI"));
+}
+
+TEST_F(LobbyTest, AClaimCardThatTheServerHandsOutOpensOnlyOnItsOwnGrant) {
+    const auto cards = WatchOpenedCards();
+    ClaimRectItemCtrl::RequestClaimCard();
+    Step(kSettleSeconds);
+    EXPECT_EQ(Requests("C2S_add_game_cnt").at(0)["game"], Json("claim_scratcher"));
+
+    const auto row = CtrlOf<ClaimRectItemCtrl>(Find(ClaimRow()));
+    for (const char* reply : {R"({"err": "NO", "data": {"game": "claim_scratcher", "cnt": 1}})", R"({})",
+                              R"({"data": {"game": "pay_scratcher", "cnt": 1}})",
+                              R"({"data": {"game": "claim_scratcher", "cnt": 0}})",
+                              R"({"data": {"game": "claim_scratcher", "cnt": 1}})"}) {
+        EXPECT_TRUE(cards->empty()) << "before " << reply;
+        row->OnS2C_add_game_cnt(FromJson<S2C_add_game_cnt>(Json::Parse(reply)));
+    }
+    ASSERT_EQ(cards->size(), 1);
+    EXPECT_EQ(cards->front().enterType, EnterType::claim);
+}
+
+TEST_F(LobbyTest, TheAdvertisedTopPrizesAreThoseOfTheTables) {
+    const auto topPrizeOf = [this](const char* table) {
+        int top = 0;
+        Server().EditPlayer([&](server::Player player) {
+            for (const Json& row : player.world.data.Table(table))
+                top = std::max(top, row["rewardDiamonds"].AsInt());
+        });
+        return ToText(top);
+    };
+    const std::string paidRow = Format("MainUI/list_main/{0}", Entries()->ChildCount() - 1);
+    EXPECT_EQ(Text("MainUI/list_main/0/item_win/text_diamond"), topPrizeOf("DailyScratch"));
+    EXPECT_EQ(Text(paidRow + "/item_win/text_diamond"), topPrizeOf("PayScratch"));
+    Tap(paidRow);
+    EXPECT_EQ(Text("PayScratchBuyUI/container/top_prize"),
+              "WIN UP TO " + topPrizeOf("PayScratch") + " DIAMONDS");
 }
 
 TEST_F(LobbyTest, WhenTheCountdownEndsTheCardsReturnAndTheClaimCardIsFree) {

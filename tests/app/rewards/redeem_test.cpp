@@ -133,9 +133,13 @@ TEST_F(RedeemTest, TheCatalogueSkipsPayPalAndGapsAndDrawsSignsAsTheyStand) {
     Server().GetFaults().replies.push_back(
         {.request = "C2S_gift_list", .replacement = R"({"type":"S2C_gift_list","data":{"gift_list":[
             null, {"provider":"PayPal","gifts":[{"id":1}]}, {"provider":"iTunes"},
-            {"provider":"Steam Wallet","gifts":[null, {"id":2,"currency":"€","amount":0.5,"credit":9}]}]}})"});
+            {"provider":"Steam Wallet","gifts":[null, {"id":2,"currency":"€","amount":0.5,"credit":9}]},
+            {"provider":"Corner Shop","gifts":[{"id":3}]}]}})"});
     Open(UICtrlMsg::C_OpenRedeemUI);
-    ASSERT_EQ(RowCount(kCards), 1);
+    ASSERT_EQ(RowCount(kCards), 2);
+    EXPECT_EQ(Text(kCards + "/1/provider_name"), "Corner Shop");
+    EXPECT_FALSE(IsVisible(kCards + "/1/provider_card"));
+    EXPECT_TRUE(IsVisible(kCards + "/0/provider_card"));
     EXPECT_EQ(PageOf(kCards + "/0"), "Steam Wallet");
     EXPECT_EQ(PageOf(kCards + "/0/btn_card"), "green");
     EXPECT_EQ(Text(kCards + "/0/text_cashNumber"), "0.5");
