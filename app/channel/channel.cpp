@@ -4,6 +4,7 @@
 #include "framework/core/app/engine_launcher.h"
 #include "framework/core/managers/app_obj_const.h"
 #include "platform/engine/scene_object.h"
+#include "platform/gui/log_viewer.h"
 
 namespace ProjectApp {
 
@@ -32,7 +33,8 @@ void Channel::SetCurrChannelType() {
 
 void Channel::InitChannelSetting() const {
     // Players must not open the log viewer by accident.
-    LauncherConst::Get().LogViewerGestureCount = CurrType == ChannelType::LocalDebug ? 10 : 50;
+    if (const Ref<LogViewer> viewer = EngineLauncher::LogViewer())
+        viewer->gestureCount = CurrType == ChannelType::LocalDebug ? 10 : 50;
 }
 
 void Channel::SetAppConst() const {

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "framework/core/app/app_const.h"
 #include "framework/core/managers/app_obj_const.h"
 #include "framework/core/scene/engine_util.h"
 #include "framework/core/scene/event_util.h"
 #include "platform/animation/tween.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/screen.h"
+#include "platform/gui/screen_text.h"
 #include "platform/toolkit/stage.h"
 
 namespace AstrolithPlugin {
@@ -96,6 +98,7 @@ void CameraMgr::CreateUIStageCamera() {
     uiStageCameraGo = CreateMounted("StageCamera", "UICameraPos", CameraConst::UICameraPos);
     uiStageCamera =
         CreateCamera(*uiStageCameraGo, Layers::Mask(LayerMaskConst::UI_Name), CameraConst::UICameraDepth);
+    if (AppConst::Get().IsEnableGUI) uiStageCameraGo->AddComponent<ScreenTextLayer>();
 }
 
 void CameraMgr::CreateUICamera() {

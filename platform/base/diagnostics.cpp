@@ -1,6 +1,7 @@
 #include "platform/base/diagnostics.h"
 
 #include <execinfo.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <exception>
@@ -49,6 +50,10 @@ std::string CurrentStackTrace() {
     std::string trace;
     for (int i = 1; lines && i < count; ++i) trace.append(lines[static_cast<std::size_t>(i)]).append("\n");
     return trace;
+}
+
+void ReleaseFreeMemory() {
+    malloc_trim(0);
 }
 
 Event<const std::string&>& OnUnhandledException() {

@@ -57,16 +57,32 @@ std::pair<char32_t, std::size_t> FirstCharacter(std::string_view text) {
                                : std::pair{U'\ufffd', std::size_t{1}};
 }
 
+bool IsEastAsian(char32_t code) {
+    return (code >= 0x2e80 && code <= 0xd7af) || (code >= 0xf900 && code <= 0xfaff) ||
+           (code >= 0xfe30 && code <= 0xfe4f) || (code >= 0xff00 && code <= 0xffef);
+}
+
+/// The face that draws the character. A fallback is added to `fallbacks`, which keeps it alive.
+FontFace* FaceFor(char32_t code, FontFace& face, std::vector<std::shared_ptr<FontFace>>& fallbacks) {
+    if (code < U' ') return nullptr;
+    if (face.Has(code)) return &face;
+    const Ref<Font>& font = NamedFonts::Get().Find(IsEastAsian(code) ? Font::kEastAsian : Font::kFallback);
+    if (!font || !font->Face()->Has(code)) return &face;
+    if (std::find(fallbacks.begin(), fallbacks.end(), font->Face()) == fallbacks.end())
+        fallbacks.push_back(font->Face());
+    return font->Face().get();
+}
+
 /// Ends with one more character, which stands for the end of the text.
-std::vector<Character> ShapeText(std::string_view text, FontFace& face, FontFace* fallback) {
+std::vector<Character> ShapeText(std::string_view text, FontFace& face,
+                                 std::vector<std::shared_ptr<FontFace>>& fallbacks) {
     std::vector<Character> characters;
     std::u32string codes;
     std::size_t offset = 0;
     while (offset < text.size() && characters.size() < TextLayout::kMaxCharacters) {
         auto [code, length] = FirstCharacter(text.substr(offset));
         if (code == U'\t') code = U' ';
-        FontFace* chosen = fallback && !face.Has(code) && fallback->Has(code) ? fallback : &face;
-        characters.push_back({code, offset, code < U' ' ? nullptr : chosen});
+        characters.push_back({code, offset, FaceFor(code, face, fallbacks)});
         codes.push_back(code);
         offset += length;
     }
@@ -186,11 +202,10 @@ void Font::Register(const std::string& name, Ref<Font> font) {
 
 TextLayout::TextLayout(std::string_view text, TextStyle style, Vec2 box, const std::vector<ColorSpan>& spans)
     : style_(std::move(style)), face_(Font::Named(style_.font)->Face()) {
-    if (const Ref<Font>& fallback = NamedFonts::Get().Find(Font::kFallback)) fallback_ = fallback->Face();
     style_.size = std::fmax(style_.size, 1.0f);
     style_.outline = std::fmin(std::fmax(style_.outline, 0.0f), style_.size);
 
-    const std::vector<Character> characters = ShapeText(text, *face_, fallback_.get());
+    const std::vector<Character> characters = ShapeText(text, *face_, fallbacks_);
     if (style_.shrink) style_ = ShrunkToFit(characters, style_, box);
     const Paragraph paragraph(characters, style_, box);
     size_ = paragraph.size;

@@ -22,7 +22,9 @@ public:
     static constexpr std::string_view kDefault = "CarterOne";
     /// Supplies the characters that a font lacks.
     static constexpr std::string_view kFallback = "Fallback";
-    static constexpr std::string_view kExtensions = ".otf .ttf";
+    /// Supplies Chinese, Japanese and Korean. It is large, so it is read only when a text needs it.
+    static constexpr std::string_view kEastAsian = "EastAsian";
+    static constexpr std::string_view kExtensions = ".otf .ttf .ttc";
 
     /// Throws when the bytes are no scalable font.
     static Ref<Font> Decode(const Bytes& file);
@@ -124,7 +126,7 @@ private:
 
     TextStyle style_;
     std::shared_ptr<FontFace> face_;
-    std::shared_ptr<FontFace> fallback_;
+    std::vector<std::shared_ptr<FontFace>> fallbacks_;
     std::vector<Glyph> glyphs_;
     Vec2 size_;
     int lineCount_ = 0;

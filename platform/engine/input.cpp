@@ -42,10 +42,13 @@ void Input::BeginFrame() {
     events_.clear();
     for (InputEvent& event : std::exchange(queued_, {})) {
         bool intercepted = false;
-        if (interceptor) Guarded("Input::interceptor", [&] { intercepted = interceptor(event); });
+        Guarded("Input::interceptor", [&] { intercepted = interceptor(event) || overlayInterceptor(event); });
         // A press and its release reach the game together or not at all, whatever came on top in between.
         if (event.kind == Kind::PointerUp ? !held_ : intercepted) continue;
-        if (event.kind == Kind::PointerDown) held_ = true;
+        if (event.kind == Kind::PointerDown) {
+            held_ = true;
+            strokeClaimed_ = false;
+        }
         if (event.kind == Kind::PointerUp) held_ = false;
         if (event.HasPosition()) position_ = event.position;
         events_.push_back(std::move(event));

@@ -36,6 +36,8 @@ public:
     Vec2 LastPostedPosition() const { return lastPosted_; }
     /// Sees each event first and answers true to keep it from the game, as a native view on top of it would.
     Delegate<bool(const InputEvent&)> interceptor;
+    /// The same for the developers' overlays, which lie below the native views.
+    Delegate<bool(const InputEvent&)> overlayInterceptor;
 
     /// This frame's events, oldest first.
     const std::vector<InputEvent>& Events() const { return events_; }
@@ -49,6 +51,11 @@ public:
     Vec2 PointerPositionFromBottom() const;
     bool KeyWentDown(Key key) const;
 
+    /// Says that the finger is drawing or rubbing, so that nobody reads a gesture into it until the next
+    /// press.
+    void ClaimStroke() { strokeClaimed_ = true; }
+    bool IsStrokeClaimed() const { return strokeClaimed_; }
+
 private:
     friend class Engine;
     void BeginFrame();
@@ -58,6 +65,7 @@ private:
     Vec2 lastPosted_;
     Vec2 position_;
     bool held_ = false;
+    bool strokeClaimed_ = false;
 };
 
 }  // namespace platform

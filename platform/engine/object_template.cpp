@@ -8,6 +8,7 @@
 #include "platform/engine/canvas.h"
 #include "platform/engine/sound.h"
 #include "platform/engine/world_pointer.h"
+#include "platform/gui/log_viewer.h"
 
 namespace platform {
 namespace {
@@ -159,6 +160,7 @@ ComponentTypes::ComponentTypes() {
     Register<CanvasScaler>("CanvasScaler");
     Register<CanvasSkeleton>("CanvasSkeleton");
     Register<CanvasText>("CanvasText");
+    Register<LogViewer>("LogViewer");
     Register<ParticleEmitter>("ParticleEmitter");
     Register<WorldPointerRouter>("WorldPointerRouter");
     Register<PointerSource>("PointerSource");

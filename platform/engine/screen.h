@@ -10,6 +10,7 @@ enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, Land
 /// kept.
 struct ScreenSettings {
     static constexpr int kNeverSleep = -1;
+    static constexpr const char* kQualityNames[] = {"Low", "Medium", "High"};
 
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     bool autoRotateToPortrait = true;
@@ -19,6 +20,8 @@ struct ScreenSettings {
     int sleepTimeout = 0;
     int vSyncCount = 0;
     int antiAliasing = 0;
+    /// An index of `kQualityNames`. The renderer draws all levels alike.
+    int qualityLevel = 2;
     bool fullScreen = true;
 };
 
@@ -28,6 +31,8 @@ public:
     static int Width();
     static int Height();
     static Vec2 Size() { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+    /// Of a phone that is two and a quarter inches wide.
+    static float Dpi() { return Size().x / 2.25f; }
     static void SetResolution(int width, int height, bool fullScreen = true);
     static ScreenSettings& Settings();
 };

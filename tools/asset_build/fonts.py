@@ -13,6 +13,7 @@ RESOURCES = {
     "DynamicFont/CarterOne.otf": DISPLAY,
     "DynamicFont/Impact.otf": "Bebas Neue:style=Bold",
     "DynamicFont/Fallback.ttf": "DejaVu Sans:style=Bold:width=100",
+    "DynamicFont/EastAsian.ttc": "WenQuanYi Micro Hei",
 }
 
 

@@ -97,10 +97,11 @@ void ScratchSurface::PlayScratchSound() {
 }
 
 void ScratchSurface::SampleTouch() {
-    const Input& input = Input::Get();
+    Input& input = Input::Get();
     const bool isRubbing = input.IsPointerHeld() && !Stage::Get().IsPointerOnUI();
     if (!isRubbing || input.PointerWentDown()) lastTouch_.reset();
     if (!isRubbing) return;
+    input.ClaimStroke();
 
     // A fast stroke would leave dots. The points it skipped go below the touch, to be painted in spare
     // frames.

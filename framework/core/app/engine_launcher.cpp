@@ -10,15 +10,18 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/time.h"
 #include "platform/engine/world_pointer.h"
+#include "platform/gui/log_viewer.h"
 
 namespace Astrolith {
 namespace {
 
 constexpr std::string_view AppInfoPath = "Preset/VersionMgr/AppInfo";
 constexpr std::string_view EventSystemPath = "Preset/EngineEventSystem/EngineEventSystem";
+constexpr std::string_view LogViewerPath = "Preset/LogViewer/LogViewer";
 
-struct AppEntry : ProcessWide<AppEntry> {
+struct LauncherState : ProcessWide<LauncherState> {
     Action<> EnterAppMainFunc;
+    Weak<platform::LogViewer> LogViewer;
 };
 
 float SecondsSinceStart() {
@@ -39,7 +42,11 @@ std::string TextOrEmpty(const Json& member) {
 }  // namespace
 
 void EngineLauncher::SetEnterAppMainFunc(Action<> enterAppMainFunc) {
-    AppEntry::Get().EnterAppMainFunc = std::move(enterAppMainFunc);
+    LauncherState::Get().EnterAppMainFunc = std::move(enterAppMainFunc);
+}
+
+Ref<LogViewer> EngineLauncher::LogViewer() {
+    return LauncherState::Get().LogViewer.Lock();
 }
 
 void EngineLauncher::OnAttached() {
@@ -57,7 +64,15 @@ void EngineLauncher::StartLauncherProcess() {
 }
 
 void EngineLauncher::InitAssistSetting() {
-    LogUtil::EnableLog(LauncherConst::Get().IsEnabledDebugLog, [](const Json& json) { return json.Dump(); });
+    const LauncherConst& settings = LauncherConst::Get();
+    LogUtil::EnableLog(settings.IsEnabledDebugLog, [](const Json& json) { return json.Dump(); });
+    if (!settings.IsShowLogViewer) return;
+
+    const Ref<SceneObject> viewer = LoadRequired<ObjectTemplate>(LogViewerPath)->Instantiate(Owner());
+    viewer->SetActive(settings.IsEnabledDebugLog);
+    LauncherState::Get().LogViewer = viewer->GetComponent<platform::LogViewer>();
+    LogViewer()->gestureCount = settings.LogViewerGestureCount;
+    LogUtil::Log("[EngineLauncher]LogViewer is ready");
 }
 
 void EngineLauncher::ParseAppInfo() {
@@ -66,7 +81,7 @@ void EngineLauncher::ParseAppInfo() {
 }
 
 void EngineLauncher::EnterAppMain() {
-    const Action<>& enter = AppEntry::Get().EnterAppMainFunc;
+    const Action<>& enter = LauncherState::Get().EnterAppMainFunc;
     if (!enter) throw std::logic_error("The launcher has no entry into the app");
     enter();
 }

@@ -3,6 +3,7 @@
 #include "framework/core/managers/singleton_mono.h"
 
 namespace platform {
+class LogViewer;
 class WorldPointerRouter;
 class PointerSource;
 }  // namespace platform
@@ -23,6 +24,8 @@ class EngineLauncher : public SingletonMonoSimple<EngineLauncher> {
 public:
     /// Call it before the component is added.
     static void SetEnterAppMainFunc(Action<> enterAppMainFunc);
+    /// Empty before the launch, and when LauncherConst asks for no viewer.
+    static Ref<platform::LogViewer> LogViewer();
 
     /// Reads the app-info file, then enters the app.
     void StartLauncher() { StartLauncherProcess(); }

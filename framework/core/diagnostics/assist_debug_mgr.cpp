@@ -2,6 +2,8 @@
 
 #include "framework/core/app/app_const.h"
 #include "framework/core/device/device_const.h"
+#include "framework/core/diagnostics/assist_app_profiler.h"
+#include "framework/core/diagnostics/assist_console.h"
 #include "framework/core/log/log_util.h"
 #include "framework/net/net_const.h"
 #include "framework/net/serialize_util.h"
@@ -12,6 +14,7 @@ namespace Astrolith {
 void AssistDebugMgr::Init() {
     EnableDebugLog();
     PrintDeviceInfo();
+    AssistSetting();
 }
 
 void AssistDebugMgr::EnableDebugLog() {
@@ -34,6 +37,33 @@ void AssistDebugMgr::PrintDeviceInfo() {
     report += Format("电池电量:{0}\n", battery.level);
     report += Format("电池状态:{0}", battery.status);
     LogUtil::Log(report);
+}
+
+void AssistDebugMgr::AssistSetting() {
+    SetAssistConsole();
+    SetAssistAppProfiler();
+}
+
+void AssistDebugMgr::SetAssistConsole() {
+    const AppConst& app = AppConst::Get();
+    if (!app.IsDebugMode || !app.IsEnableAssistConsole) return;
+    LogUtil::Log("[AssistDebugMgr]Init AssistConsole");
+    CreateChild("AssistConsole")->AddComponent<AssistConsole>()->AllowDebugging = true;
+}
+
+void AssistDebugMgr::SetAssistAppProfiler() {
+    const AppConst& app = AppConst::Get();
+    if (!app.IsDebugMode || !app.IsEnableGUI || !app.IsEnableAssistAppProfiler) return;
+    LogUtil::Log("[AssistDebugMgr]Init AssistAppProfiler");
+    const Ref<SceneObject> go = CreateChild("AssistAppProfiler");
+    go->layer = Layers::kUI;
+    go->AddComponent<AssistAppProfiler>();
+}
+
+Ref<SceneObject> AssistDebugMgr::CreateChild(const char* name) {
+    Ref<SceneObject> child = SceneObject::Create(name);
+    child->SetParent(Owner());
+    return child;
 }
 
 }  // namespace Astrolith

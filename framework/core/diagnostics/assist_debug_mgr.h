@@ -12,6 +12,14 @@ public:
     /// Applies the application's log switch, which overrules the launcher's from here on.
     void EnableDebugLog();
     void PrintDeviceInfo();
+
+    /// Adds the overlays that the switches of AppConst ask for.
+    void AssistSetting();
+    void SetAssistConsole();
+    void SetAssistAppProfiler();
+
+private:
+    Ref<SceneObject> CreateChild(const char* name);
 };
 
 }  // namespace Astrolith

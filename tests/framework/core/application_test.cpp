@@ -215,6 +215,7 @@ TEST_F(Application, LaunchesOnlyWithASoundAppInfoFile) {
     };
     for (const auto& [file, launches] : cases) {
         RestartEngine();
+        LauncherConst::Get().IsShowLogViewer = false;
         WriteAsset("Preset/EngineEventSystem/EngineEventSystem.json", "{}");
         WriteAsset("Preset/VersionMgr/AppInfo.json", file);
         Launch();

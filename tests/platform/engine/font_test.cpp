@@ -58,6 +58,20 @@ TEST_F(FontTest, CaretsAndPointsAgree) {
     EXPECT_NE(layout.Glyphs().at(3).face, layout.Glyphs().at(0).face) << "Cyrillic comes from the fallback";
 }
 
+TEST_F(FontTest, TheEastAsianFaceIsReadOnlyForATextThatNeedsIt) {
+    const TextLayout chinese("总：", {});
+    EXPECT_NE(chinese.Glyphs().at(0).index, 0) << "a glyph of its own, not the empty box";
+    EXPECT_NE(chinese.Glyphs().at(1).index, 0);
+
+    RestartEngine();
+    Font::Register(std::string(Font::kDefault), Font::Named(""));
+    WriteAsset("DynamicFont/EastAsian.ttc", "no font");
+    WidthOf("aЖ");
+    EXPECT_FALSE(Logged("EastAsian"));
+    WidthOf("总");
+    EXPECT_TRUE(Logged("EastAsian"));
+}
+
 TEST_F(FontTest, TakesInvalidAndEndlessText) {
     for (const char* text : {"a\xff", "a\xe2\x82", "\xc3(", "\xf0\x9f", "\xed\xa0\x80", "\x80\x80"})
         EXPECT_GT(RenderText(TextLayout(text, {}), 1).Width(), 4);
