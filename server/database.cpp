@@ -25,7 +25,7 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::string& path) {
+Database::Database(const std::string& path) : path_(path) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection);
     connection_.reset(connection);
@@ -107,7 +107,7 @@ std::vector<std::string> Database::Run(const char* sql, std::initializer_list<st
 }
 
 void Database::Fail() const {
-    throw std::runtime_error(std::string("The accounts database: ") + sqlite3_errmsg(connection_.get()));
+    throw std::runtime_error("The accounts database " + path_ + ": " + sqlite3_errmsg(connection_.get()));
 }
 
 }  // namespace server

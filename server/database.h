@@ -46,6 +46,7 @@ private:
     std::vector<std::string> Run(const char* sql, std::initializer_list<std::string_view> parameters = {});
     [[noreturn]] void Fail() const;
 
+    std::string path_;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
 };

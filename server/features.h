@@ -64,8 +64,9 @@ public:
     /// By game: runs when `C2S_get_scratcher_award` collects that game's held award, and may refuse it.
     OrderedMap<std::string, void (*)(Player, int cardId)> cardClaims;
 
-    /// Run at each login, before the reply is put together.
-    std::vector<void (*)(Player)> onLogin;
+    /// Run at the first login of a client's run, not after a lost connection, before the reply is put
+    /// together.
+    std::vector<void (*)(Player)> onStart;
     /// Run about once a second, each in a transaction of its own. The clock can leap, so go by `World::now`.
     std::vector<void (*)(World&)> onTick;
 

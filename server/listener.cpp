@@ -34,6 +34,10 @@ constexpr std::string_view kSocketPath = "/crypts/";
 constexpr std::size_t kLargestMessage = 256 * 1024;
 /// A peer that lets this many messages pile up has stopped reading.
 constexpr std::size_t kLongestOutbox = 1024;
+/// Peers that connect and then stall would otherwise use up the process's descriptors.
+constexpr std::size_t kMostStrangers = 128;
+/// A peer that never stops sending must not keep Poll from returning.
+constexpr int kMostStepsPerPoll = 512;
 
 std::string HostOf(const tcp::endpoint& endpoint) {
     const asio::ip::address address = endpoint.address();
@@ -61,6 +65,8 @@ struct Listener::State {
     asio::basic_socket_acceptor<tcp, Executor> acceptor{io.get_executor()};
     bool isAccepting = false;
     std::map<ConnectionId, std::shared_ptr<Connection>> open;
+    /// Oldest first.
+    std::map<ConnectionId, std::shared_ptr<Connection>> strangers;
     ConnectionId lastId = 0;
 };
 
@@ -72,6 +78,10 @@ public:
         : state_(state), id_(++state.lastId), stream_(std::move(socket)) {}
 
     void Start() {
+        state_.strangers[id_] = shared_from_this();
+        if (state_.strangers.size() > kMostStrangers) {
+            state_.strangers.extract(state_.strangers.begin()).mapped()->Close();
+        }
         error_code ignored;
         stream_.next_layer().set_option(tcp::no_delay(true), ignored);
         stream_.next_layer().set_option(asio::socket_base::keep_alive(true), ignored);
@@ -134,7 +144,7 @@ private:
             host = HostOf(stream_.next_layer().local_endpoint(ignored));
         }
         if (!state_.receiver.OnOpened(id_, host)) {
-            return Close();
+            return End();
         }
         state_.open[id_] = shared_from_this();
         Read();
@@ -165,6 +175,7 @@ private:
 
     void End() {
         Close();
+        state_.strangers.erase(id_);
         if (state_.open.erase(id_) != 0) {
             state_.receiver.OnClosed(id_);
         }
@@ -221,12 +232,16 @@ void Listener::Poll() {
         state_->Accept();
     }
     state_->io.restart();
-    state_->io.poll();
+    for (int steps = 0; steps < kMostStepsPerPoll && state_->io.poll_one() != 0;) ++steps;
 }
 
 void Listener::Wait(double seconds) {
     state_->io.restart();
     state_->io.run_one_for(std::chrono::microseconds(std::int64_t(seconds * 1e6)));
+}
+
+void Listener::Admit(ConnectionId id) {
+    state_->strangers.erase(id);
 }
 
 void Listener::Send(ConnectionId id, Bytes message) {

@@ -41,10 +41,13 @@ public:
     /// "address:port", with the loopback address in place of a wildcard.
     std::string Host() const;
 
-    /// Does all the work that is ready, without blocking.
+    /// Does the work that is ready, without blocking; of a flood, only a share.
     void Poll();
     /// Sleeps until there is work or the time is up.
     void Wait(double seconds);
+
+    /// Until a connection is admitted it is a stranger, and the oldest of too many strangers is closed.
+    void Admit(ConnectionId id);
 
     /// Both do nothing for a connection that is gone.
     void Send(ConnectionId id, platform::Bytes message);

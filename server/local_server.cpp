@@ -120,6 +120,7 @@ private:
         const std::string& name = request["type"].AsString();
         const ReplyFault fault = TakeFault(name);
         std::string reply = Answer(session->second, name, request["data"], fault);
+        if (!session->second.uid.empty()) listener.Admit(id);
         if (!fault.replacement.empty()) reply = fault.replacement;
         if (!reply.empty() && !fault.isDropped) {
             replies_.emplace(clock_.Now() + fault.delay, std::pair(id, std::move(reply)));

@@ -40,7 +40,7 @@ public:
     /// The "ws://" address for clients.
     std::string Url() const;
 
-    /// Does all the work that is ready, without blocking.
+    /// Does the work that is ready, without blocking; of a flood, only a share.
     void Poll();
     /// Sleeps until a peer has something for Poll, or that many seconds at most.
     void Wait(double seconds);

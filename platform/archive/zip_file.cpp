@@ -102,9 +102,9 @@ void ZipWriter::AddFolder(const std::string& name) {
 }
 
 void ZipWriter::AddFile(const std::string& name, const Bytes& content) {
-    // The library reads the data only in Finish, so it gets a copy that it frees itself.
-    auto* copy = static_cast<unsigned char*>(std::malloc(content.size() + 1));
-    if (!copy) throw std::bad_alloc();
+    // The library reads the data only in Finish, so it gets a copy that it frees itself, unless it is empty.
+    auto* copy = static_cast<unsigned char*>(content.empty() ? nullptr : std::malloc(content.size()));
+    if (!copy && !content.empty()) throw std::bad_alloc();
     std::copy(content.begin(), content.end(), copy);
     zip_source_t* source = zip_source_buffer(archive_, copy, content.size(), 1);
     if (!source) {

@@ -14,6 +14,13 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+/// Of one bundle, direct and indirect. A long chain in a small download would otherwise take minutes.
+constexpr std::size_t kMostDependencies = 256;
+
+void CheckDependencyCount(const Names& dependencies) {
+    if (dependencies.size() > kMostDependencies) throw std::runtime_error("a bundle needs too many others");
+}
+
 /// Enters the bundle in `resolved` with all that it needs. `chain` holds the bundles that led here.
 const Names& Resolve(const Json& listing, const std::string& name, Names chain,
                      std::map<std::string, Names>& resolved) {
@@ -21,11 +28,13 @@ const Names& Resolve(const Json& listing, const std::string& name, Names chain,
     if (!IsContainedPath(name)) throw std::runtime_error(name + " leaves the folder");
     if (!listing.Find(name)) throw std::runtime_error(name + " is needed but not listed");
     if (std::ranges::count(chain, name) > 0) throw std::runtime_error(name + " depends on itself");
+    CheckDependencyCount(chain);
     chain.push_back(name);
 
     Names all;
     const auto add = [&](const std::string& dependency) {
         if (std::ranges::count(all, dependency) == 0) all.push_back(dependency);
+        CheckDependencyCount(all);
     };
     for (const Json& direct : listing[name].AsArray()) {
         std::ranges::for_each(Resolve(listing, direct.AsString(), chain, resolved), add);

@@ -53,7 +53,7 @@ private:
 class BundleManifest {
 public:
     /// Lists nothing, with an error logged, when it is unreadable, a name would lead out of the folder, or a
-    /// dependency is unlisted or circular.
+    /// dependency is unlisted, circular or one of hundreds.
     static BundleManifest Read(const std::string& bundleFile);
 
     bool Contains(const std::string& name) const { return dependencies_.contains(name); }

@@ -10,6 +10,8 @@ namespace {
 constexpr size_t kUidLength = 32;
 constexpr std::string_view kUidDigits = "0123456789abcdef";
 constexpr size_t kLongestProfileText = 2048;
+/// In bytes of JSON. They are read every second while the player is online, which holds up everybody.
+constexpr size_t kLargestPreferences = 16 * 1024;
 
 bool IsWellFormedUid(std::string_view uid) {
     return uid.size() == kUidLength && uid.find_first_not_of(kUidDigits) == uid.npos;
@@ -68,6 +70,7 @@ void SetPreferences(Player player, const Json::Members& changes) {
     } catch (const JsonError&) {
         throw Refusal("BAD REQUEST");
     }
+    Require(ToJson(values).Dump().size() <= kLargestPreferences, "TOO LARGE");
 }
 
 /// The sign-in token is not kept: it is a secret, and nothing here has a use for it.
@@ -93,7 +96,9 @@ S2C_reg_login_data LogIn(World& world, const C2S_reg_login_data& request) {
     const Player player = FindOrOpenAccount(world, request.crypt_info ? request.crypt_info->uid.Str() : "");
     Account& account = player.State<Account>();
     CountLogin(account, world);
-    for (const auto onLogin : world.features.onLogin) onLogin(player);
+    if (!request.relogin) {
+        for (const auto onStart : world.features.onStart) onStart(player);
+    }
 
     const GameData& data = world.data;
     const S2C_info_data info = world.features.InfoOf(

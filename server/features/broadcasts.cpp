@@ -7,6 +7,7 @@ namespace {
 
 /// In bytes. Every player's ticker is taken up for as long as a text runs.
 constexpr size_t kLongestBroadcast = 200;
+constexpr int kSecondsBetweenBroadcasts = 10;
 constexpr int kNewsPriority = 0;
 constexpr int kPlayerPriority = 1;
 
@@ -32,6 +33,14 @@ struct NewsDesk {
     RECORD_FIELDS(NewsDesk, nextTime, edition)
 };
 
+struct Speaker {
+    static constexpr const char* kRecord = "speaker";
+
+    int lastTime = 0;
+
+    RECORD_FIELDS(Speaker, lastTime)
+};
+
 void Announce(World& world, int priority, const std::string& text) {
     world.PushToAll<S2C_broadcast>({.pri = priority, .msg = Make<BroadcastMsg>(BroadcastMsg{.def = text})});
 }
@@ -39,6 +48,8 @@ void Announce(World& world, int priority, const std::string& text) {
 void Relay(Player player, const C2S_broadcast_data& request) {
     Require(request.msg && !request.msg->def.empty(), "NO TEXT");
     Require(request.msg->def.Str().size() <= kLongestBroadcast, "TEXT TOO LONG");
+    const int lastTime = std::exchange(player.State<Speaker>().lastTime, player.world.now);
+    Require(player.world.now - lastTime >= kSecondsBetweenBroadcasts, "TOO EARLY");
     Announce(player.world, kPlayerPriority, request.msg->def);
 }
 

@@ -41,6 +41,12 @@ void CheckReward(Player player, const Json& row) {
     Require(std::erase(CheckInOf(player).unpaidDays, row["id"].AsInt()) != 0, "NOT EARNED");
 }
 
+/// A client that ended between a check-in and its pop-up will never ask for those diamonds.
+void PayLeftovers(Player player) {
+    for (const int id : std::exchange(CheckInOf(player).unpaidDays, {}))
+        player.GrantCredit(player.world.data.Row("CheckIn", "id", id)["reward"].AsInt());
+}
+
 void FillBasic(Player player, Basic& basic) {
     basic.daily_check_in = Make<BasicDailyCheckIn>(CheckInOf(player).progress);
 }
@@ -50,6 +56,7 @@ void FillBasic(Player player, Basic& basic) {
 void AddCheckIn(Features& features) {
     features.Answer<C2S_daily_check_in, S2C_daily_check_in, TakeToday>();
     features.rewardChecks.Set("CheckIn", CheckReward);
+    features.onStart.push_back(PayLeftovers);
     features.basicParts.push_back(FillBasic);
 }
 

@@ -11,6 +11,8 @@ constexpr int kLuckyNumbers = 2;
 constexpr int kYourNumbers = 12;
 constexpr int kHighestNumber = 99;
 constexpr int kMostCardsOwned = 100;
+/// Nothing proves that a video was watched, but no video and card are over sooner than this.
+constexpr int kSecondsBetweenVideos = 3;
 
 struct PaidCards {
     static constexpr const char* kRecord = "paid_cards";
@@ -18,8 +20,9 @@ struct PaidCards {
     /// Bought and not yet claimed.
     int left = 0;
     int boughtSinceVideo = 0;
+    int lastVideoTime = 0;
 
-    RECORD_FIELDS(PaidCards, left, boughtSinceVideo)
+    RECORD_FIELDS(PaidCards, left, boughtSinceVideo, lastVideoTime)
 };
 
 bool IsNextByVideo(Player player) {
@@ -44,7 +47,10 @@ void Buy(Player player, const C2S_buy_scratcher_data& request) {
 S2C_add_game_cnt_data EarnByVideo(Player player, const C2S_add_game_cnt_data& request) {
     Require(request.game == kGame, "UNKNOWN GAME");
     Require(!request.buy && request.from == "video", "BAD REQUEST");
-    player.State<PaidCards>().boughtSinceVideo = 0;
+    PaidCards& cards = player.State<PaidCards>();
+    Require(player.world.now - cards.lastVideoTime >= kSecondsBetweenVideos, "TOO EARLY");
+    cards.lastVideoTime = player.world.now;
+    cards.boughtSinceVideo = 0;
     return {.game = request.game, .cnt = AddCards(player, 1)};
 }
 

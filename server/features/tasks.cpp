@@ -25,12 +25,15 @@ struct PaidTasks {
 /// and stays within a day of ours.
 void FollowClientDate(Player player, PaidTasks& paid) {
     const std::string& date = player.State<KeptPreferences>().values.date;
-    if (date <= paid.date) return;
-    for (const int offset : {-kSecondsPerDay, 0, kSecondsPerDay}) {
-        if (date != DateTime::FromUnixUtc(player.world.now + offset).ToString("yyyyMMdd")) continue;
+    const auto ourDate = [&](int days) {
+        return DateTime::FromUnixUtc(player.world.now + days * kSecondsPerDay).ToString("yyyyMMdd");
+    };
+    if (date > paid.date && (date == ourDate(-1) || date == ourDate(0) || date == ourDate(1))) {
         paid.daily.clear();
         paid.date = date;
     }
+    // What is paid without a date counts for today, or naming today afterwards would have it paid again.
+    if (paid.date.empty()) paid.date = ourDate(0);
 }
 
 /// Videos and shares happen on the device, so for those there is only the client's count.

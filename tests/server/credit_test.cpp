@@ -38,6 +38,20 @@ TEST_F(CreditTest, ACheckInPaysItsOwnRowOnceAndOpensAgainNextDay) {
     EXPECT_EQ(client->ErrorOf<C2S_daily_check_in>(), "CHECK-IN FINISHED");
 }
 
+TEST_F(CreditTest, ACheckInThatWasNeverCollectedIsPaidAtTheNextStart) {
+    const int before = client->login.basic->credit;
+    ASSERT_EQ(client->ErrorOf<C2S_daily_check_in>(), "");
+    const auto identity = Make<CryptInfo>(CryptInfo{.uid = client->login.uid});
+    EXPECT_EQ(
+        (client->Ask<C2S_reg_login, S2C_reg_login>({.crypt_info = identity, .relogin = true}).basic->credit),
+        before)
+        << "after a lost connection the pop-up is still there";
+
+    RestartServer();
+    EXPECT_EQ(Change(200, "CheckIn", 0), "NOT EARNED");
+    EXPECT_EQ(client->login.basic->credit, before + 200);
+}
+
 TEST_F(CreditTest, AChangeMustMatchItsTableCell) {
     ASSERT_EQ(client->ErrorOf<C2S_daily_check_in>(), "");
     for (const std::string& error :
@@ -62,7 +76,7 @@ TEST_F(CreditTest, ATaskPaysOnceADayAndAnAchievementOnce) {
     EXPECT_EQ(Change(100, "Task", kOneVideoToday), "NOT EARNED");
 
     const Json counters = Json::Members{{"Watch_N_videos", 5}, {"Invite_N_Friends", 5}, {"Binding_phone", 1}};
-    client->Send<C2S_preferences>({{"date", "20240515"}, {"daily", counters}, {"life", counters}});
+    client->Send<C2S_preferences>({{"daily", counters}, {"life", counters}});
     EXPECT_EQ(Change(100, "Task", kOneVideoToday), "");
     EXPECT_EQ(Change(300, "Task", kFiveVideosEver), "");
     EXPECT_EQ(Change(500, "Task", kOneFriend), "NOT EARNED") << "the server knows better";

@@ -44,6 +44,7 @@ TEST_F(PaidCardsTest, AfterThreePurchasesTheNextCardCostsAVideo) {
     EXPECT_EQ(client->ErrorOf<C2S_add_game_cnt>({.game = "roulette", .from = "video"}), "UNKNOWN GAME");
     EXPECT_EQ((client->Ask<C2S_add_game_cnt, S2C_add_game_cnt>({.game = kGame, .from = "video"}).cnt), 4);
     EXPECT_FALSE(client->Take<S2C_info>().basic->pay_scratcher->is_ad);
+    EXPECT_EQ(client->ErrorOf<C2S_add_game_cnt>({.game = kGame, .from = "video"}), "TOO EARLY");
 }
 
 TEST_F(PaidCardsTest, TheNumbersShowAsManyMatchesAsThePrizeStandsFor) {

@@ -121,8 +121,12 @@ TEST_F(BundleTest, AMissingFileIsNeverEnteredAndCanBeAskedForAgain) {
 }
 
 TEST_F(BundleTest, AFaultyManifestListsNothing) {
+    std::string chain = R"({"base": [])";
+    for (int link = 0; link < 5000; ++link) chain += Format(R"(, "{0}": ["{1}"])", link, link + 1);
+    chain += R"(, "5000": []})";
+
     for (const char* json : {R"({"base": ["icons"], "icons": ["base"]})", R"({"base": ["unlisted"]})",
-                             R"({"base": [], "../outside": []})", "{"}) {
+                             R"({"base": [], "../outside": []})", "{", chain.c_str()}) {
         UseManifest(json);
         EXPECT_FALSE(loader->SyncLoadTextAsset("base", "title")) << json;
     }

@@ -28,6 +28,7 @@ using ArchiveTest = ShellTest;
 TEST_F(ArchiveTest, TheUnzipToolReadsWhatZipAllWrites) {
     for (const char* name : {"www/x.txt", "www/x.txt.meta", "www/old www/é.txt"})
         WriteFileAtomically(In(name), name);
+    WriteFileAtomically(In("www/empty"), "");
     ASSERT_TRUE(GZipHelper::ZipAll(In("www/"), In("out.zip")));
     ASSERT_TRUE(Shell("unzip -tq out.zip >/dev/null && unzip -p out.zip www/x.txt >x.txt"));
     EXPECT_EQ(ReadFile(In("x.txt")), "www/x.txt");
@@ -35,7 +36,7 @@ TEST_F(ArchiveTest, TheUnzipToolReadsWhatZipAllWrites) {
     const ZipReader archive(In("out.zip"));
     std::vector<std::string> names;
     for (size_t i = 0; i < archive.Count(); ++i) names.push_back(archive.NameOf(i));
-    EXPECT_THAT(names, ElementsAre("www/", "www/x.txt", "www/old www/", "www/old www/é.txt"));
+    EXPECT_THAT(names, ElementsAre("www/", "www/empty", "www/x.txt", "www/old www/", "www/old www/é.txt"));
 
     EXPECT_FALSE(GZipHelper::ZipAll(In("absent"), In("none.zip")));
     EXPECT_FALSE(FileExists(In("none.zip")));

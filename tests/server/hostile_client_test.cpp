@@ -1,0 +1,265 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <list>
+#include <random>
+
+#include "app/protocol/message_lists.h"
+#include "framework/net/json_encrypt_util.h"
+#include "platform/base/settings.h"
+#include "platform/base/text.h"
+#include "platform/engine/engine.h"
+#include "tests/server/server_test.h"
+#include "tests/support/long_run.h"
+#include "tests/support/spoiled_json.h"
+
+namespace server {
+namespace {
+
+using namespace std::string_literals;
+
+/// Records that get past the first checks of their request, which a sample would not.
+constexpr const char* kSoundData = R"({
+    "C2S_info": {"fields": ["basic", "invite_wakeup"]},
+    "C2S_preferences": {"date": "20240515", "daily": {"Watch_N_videos": 1}, "claim_dailytasks": {"a": {"1": {"c": 2}}}},
+    "C2S_update_credit": {"change": 100, "from": "Task", "conf_pos": ["Task", 0, "reward"]},
+    "C2S_invited": {"code": "LUCKY7"},
+    "C2S_gift_list": {"country": "US"},
+    "C2S_credit2USD": {"credit": 5000},
+    "C2S_redeem": {"id": 101, "redeem_email": "a@b", "mobile": "1"},
+    "C2S_redeem_cash": {"amount": 1, "redeem_email": "a@b", "mobile": "1"},
+    "C2S_scratcher": {"game": "daily_scratcher"},
+    "C2S_get_scratcher_award": {"game": "daily_scratcher", "id": 1},
+    "C2S_add_game_cnt": {"game": "pay_scratcher", "buy": false, "from": "video"}})";
+
+std::vector<Json> SoundRequests() {
+    std::vector<Json> requests = []<class... Requests>(MessageList<Requests...>) {
+        return std::vector{SampleOf<Requests>()...};
+    }(AllRequests());
+    const Json sound = Json::Parse(kSoundData);
+    for (Json& request : requests) {
+        if (const Json* data = sound.Find(request["type"].AsString())) request.Set("data", *data);
+    }
+    return requests;
+}
+
+/// A TCP peer that sends what it is told and never reads. It leaves with a reset.
+class RawPeer {
+public:
+    explicit RawPeer(uint16_t port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const linger abrupt{.l_onoff = 1};
+        setsockopt(socket_, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    RawPeer(const RawPeer&) = delete;
+    ~RawPeer() { close(socket_); }
+
+    /// As much as the system takes at once.
+    void Write(std::string_view bytes) const {
+        send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+
+    bool WasCutOff() const {
+        char byte = 0;
+        return recv(socket_, &byte, 1, MSG_DONTWAIT) == 0;
+    }
+
+private:
+    int socket_;
+};
+
+const std::string kUpgrade =
+    "GET /crypts/ HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n";
+
+/// A short binary message under a mask of zeros.
+std::string SocketFrameOf(std::string_view json) {
+    const Bytes frame = Astrolith::JsonEncryptUtil::BuildFrame("", json, Settings::Get().Text("aes_key"),
+                                                               Settings::Get().Text("aes_iv"));
+    return "\x82"s + static_cast<char>(0x80 | frame.size()) + "\0\0\0\0"s + TextOf(frame);
+}
+
+/// `client` is the bystander, who must notice nothing.
+class HostileClientTest : public ServerTest {
+protected:
+    void TearDown() override { ExpectUndisturbed(); }
+
+    void ExpectUndisturbed() { EXPECT_EQ(client->GetBasic().credit, client->login.basic->credit); }
+
+    /// Returns once the server has dealt with them all. The clock stands still, so that nothing is earned by
+    /// waiting.
+    void SendAll(const Ref<TestClient>& peer, const std::vector<Json>& requests) {
+        for (const Json& request : requests) {
+            peer->SendText(request.Dump());
+            for (int frame = 0; frame < 2; ++frame) Engine::Get().RunFrame(0, false);
+        }
+    }
+
+    /// Every `stride`th way to spoil each request.
+    std::vector<Json> SpoiledRequests(int stride) {
+        std::vector<Json> requests;
+        for (const Json& sound : SoundRequests()) {
+            for (Json& spoiled : SpoiledCopies(sound)) {
+                if (random() % stride == 0) requests.push_back(std::move(spoiled));
+            }
+        }
+        return requests;
+    }
+
+    static bool IsLogin(const Json& request) { return request["type"] == C2S_reg_login::kName; }
+
+    std::mt19937 random{1};
+};
+
+TEST_F(HostileClientTest, NothingButALoginWorksBeforeTheLogin) {
+    std::vector<Json> requests = SpoiledRequests(SizeOfRun(8, 1));
+    std::ranges::copy(SoundRequests(), std::back_inserter(requests));
+    const auto logins = std::ranges::stable_partition(requests, std::not_fn(IsLogin));
+
+    const auto stranger = Connect();
+    SendAll(stranger, {requests.begin(), logins.begin()});
+    for (const Json& reply : stranger->inbox)
+        EXPECT_THAT(reply["err"].AsString(), testing::AnyOf("NOT LOGGED IN", "UNKNOWN REQUEST"));
+
+    SendAll(stranger, {logins.begin(), logins.end()});
+    stranger->inbox.clear();
+    EXPECT_EQ(stranger->GetBasic().credit, client->login.basic->credit);
+}
+
+// What an account may have today is handed out first. After that no request, in any form or order, adds to
+// it.
+TEST_F(HostileClientTest, NoRequestPaysAPlayerWhoHasHadEverything) {
+    const auto cheat = LogIn();
+    std::vector<Json> requests = SoundRequests();
+    // Buying a card is a wager, which may be won.
+    const auto isExempt = [](const Json& request) {
+        return IsLogin(request) || request["type"] == C2S_buy_scratcher::kName;
+    };
+    std::erase_if(requests, isExempt);
+    for (int round = 0; round < 5; ++round) SendAll(cheat, requests);
+    ASSERT_GT(cheat->GetBasic().credit, cheat->login.basic->credit);
+    Edit(cheat, [](Player player) { player.GrantCredit(100'000); });
+
+    const auto worth = [&] {
+        double diamonds = 0;
+        Edit(cheat, [&](Player player) {
+            const Account& account = player.State<Account>();
+            EXPECT_TRUE(account.credit >= 0 && account.USD >= 0);
+            diamonds = account.credit + account.USD * player.world.data.conf->redeem_cash->diamond_rate;
+        });
+        return diamonds;
+    };
+    for (int round = SizeOfRun(1, 5); round > 0; --round) {
+        std::vector<Json> attack = SpoiledRequests(SizeOfRun(4, 1));
+        std::erase_if(attack, isExempt);
+        for (int copies = 0; copies < 3; ++copies) std::ranges::copy(requests, std::back_inserter(attack));
+        std::ranges::shuffle(attack, random);
+        for (const Json& request : attack) {
+            const double before = worth();
+            SendAll(cheat, {request});
+            ASSERT_LE(worth(), before + 0.01) << request.Dump();
+        }
+    }
+    EXPECT_EQ(cheat->ErrorOf<C2S_heartbeat>(), "");
+    EXPECT_EQ(std::ranges::count(client->inbox, Json(S2C_broadcast::kName),
+                                 [](auto& message) { return message["type"]; }),
+              1);
+}
+
+TEST_F(HostileClientTest, AFullBalanceDoesNotWrapAround) {
+    const auto rich = LogIn();
+    Edit(rich, [](Player player) { player.State<Account>().credit = INT32_MAX - 1; });
+    EXPECT_EQ((rich->Ask<C2S_invited, S2C_invited>({.code = "LUCKY7"}).credit), INT32_MAX);
+}
+
+TEST_F(HostileClientTest, PreferencesCannotBeBloated) {
+    client->Send<C2S_preferences>({{"level", 1}, {"_coin", std::string(10'000, '9')}});
+    client->Send<C2S_preferences>({{"level", 2}, {"_acc_coin", std::string(10'000, '9')}});
+    client->LogIn(client->login.uid);
+    EXPECT_EQ(client->login.preferences->level, 1);
+}
+
+TEST_F(HostileClientTest, BrokenHttpAndFramesEndOnlyTheirOwnConnection) {
+    const std::string login = SocketFrameOf(R"({"type":"C2S_reg_login"})");
+    const std::string requests[] = {
+        "",
+        "\0\xff\r\n\r\n"s,
+        "GET",
+        "GET /../../settings.json HTTP/1.1\r\n\r\n",
+        "GET /tables/20190709034022.json HTTP/1.1\r\n\r\n",
+        "GET /" + std::string(60'000, 'a'),
+        "POST / HTTP/1.1\r\nContent-Length: 99999999999999999999\r\n\r\n",
+        "GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nffffffffffffffff\r\nx",
+        ReplaceAll(kUpgrade, "13", "0"),
+        ReplaceAll(kUpgrade, "Host: a", "Host: {0}/\"")};
+    const std::string frames[] = {"\x82\x01x",              // no mask
+                                  "\x80\x80\0\0\0\0"s,      // continues nothing
+                                  "\xf3\x80\0\0\0\0"s,      // reserved bits and kind
+                                  "\x81\x81\0\0\0\0\xff"s,  // a text that is no UTF-8
+                                  "\x88\x81\0\0\0\0x"s,     // half a closing code
+                                  "\x82\xff\x7f\xff\xff\xff\xff\xff\xff\xff\0\0\0\0"s,  // endless
+                                  login.substr(0, 20),
+                                  login + login + "\x88\x80\0\0\0\0"s + login,
+                                  SocketFrameOf(std::string(100, '[')),
+                                  SocketFrameOf(R"({"type":"C2S_info\ud800","data":1e999})")};
+    for (const int framesBeforeReset : {0, 2}) {
+        const auto attack = [&](const std::string& request, const std::string& frame) {
+            const RawPeer peer(server->Port());
+            peer.Write(request);
+            StepFrames(frame.empty() ? 0 : 2);
+            peer.Write(frame);
+            StepFrames(framesBeforeReset);
+        };
+        for (const std::string& request : requests) attack(request, "");
+        for (const std::string& frame : frames) attack(kUpgrade, frame);
+        for (int round = SizeOfRun(20, 5000); round > 0; --round) {
+            std::string texts[] = {kUpgrade, login};
+            std::string& damaged = texts[round % 2];
+            damaged[random() % damaged.size()] = static_cast<char>(random());
+            attack(texts[0], texts[1]);
+        }
+        ExpectUndisturbed();
+        EXPECT_EQ(server->ConnectionCount(), 1u);
+    }
+}
+
+TEST_F(HostileClientTest, StalledPeersMakeRoomForPlayers) {
+    std::list<RawPeer> stalled;
+    for (int i = 0; i < 200; ++i) {
+        stalled.emplace_back(server->Port()).Write(i % 2 ? kUpgrade : kUpgrade.substr(0, 30));
+        Step();
+    }
+    EXPECT_TRUE(stalled.front().WasCutOff());
+    EXPECT_LT(server->ConnectionCount(), 100u);
+    EXPECT_EQ(LogIn()->ErrorOf<C2S_heartbeat>(), "");
+}
+
+TEST_F(HostileClientTest, AFloodHoldsUpNoFrameAndAPeerThatNeverReadsIsDropped) {
+    const RawPeer peer(server->Port());
+    peer.Write(kUpgrade);
+    StepFrames(2);
+    peer.Write(SocketFrameOf(R"({"type":"C2S_reg_login"})"));
+    std::string flood;
+    for (int i = 0; i < 1000; ++i) flood += SocketFrameOf(R"({"type":"C2S_heartbeat"})");
+    peer.Write(flood);
+    Step();
+    EXPECT_LT(server->GetJournal().requests.size(), 600u);
+    ExpectUndisturbed();
+
+    server->GetFaults().replies = {
+        {.request = C2S_heartbeat::kName, .times = INT32_MAX, .replacement = std::string(4000, ' ')}};
+    for (int round = 0; round < 100 && server->ConnectionCount() > 1; ++round) {
+        peer.Write(flood);
+        StepFrames(3);
+    }
+    EXPECT_EQ(server->ConnectionCount(), 1u);
+    server->GetFaults() = {};
+}
+
+}  // namespace
+}  // namespace server
