@@ -15,6 +15,8 @@ constexpr int kConsolationRank = 4;
 constexpr int kSecondsBetweenVisits = 2;
 /// A pool that follows a long-past draw has been open for this many seconds.
 constexpr int kHeadStartSeconds = 45;
+/// The client counts a prize up on its bar. A balance that came sooner would show, and then be taken back.
+constexpr double kFlyInSeconds = 1.25;
 constexpr int kOpeningHistory = 12;
 constexpr size_t kKeptHistory = 100;
 
@@ -202,8 +204,9 @@ void ClaimPrize(Player player) {
     account.unclaimedRanks.erase(account.unclaimedRanks.begin());
 
     const RaffleReward& prize = PrizeOf(player.world, account.claimedRank);
-    prize.type == kDiamondPrize ? player.GrantCredit(prize.value) : player.GrantCash(prize.value);
-    player.PushInfo({C2S_info::field_basic});
+    const bool isDiamonds = prize.type == kDiamondPrize;
+    isDiamonds ? player.GrantCredit(prize.value) : player.GrantCash(prize.value);
+    player.PushInfo({C2S_info::field_basic}, isDiamonds ? kFlyInSeconds : 0);
 }
 
 }  // namespace

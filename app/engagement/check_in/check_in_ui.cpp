@@ -5,6 +5,7 @@
 #include "app/games/huge_win/huge_win_data.h"
 #include "app/protocol/account_messages.h"
 #include "app/protocol/game_messages.h"
+#include "app/shell/account/info_ctrl.h"
 #include "app/shell/common/common_global.h"
 #include "framework/net/ws_net_dispatcher.h"
 #include "platform/base/format.h"
@@ -100,7 +101,7 @@ void CheckInUICtrl::OpenUI(const Arg& args) {
 }
 
 void CheckInUICtrl::RequestDailyCheckInInfo() {
-    SendRequest<C2S_info>({MakeList<NullableString>({C2S_info::field_basic})});
+    RequestInfo(C2S_info::field_basic);
 }
 
 void CheckInUICtrl::OnUpdataInfo() {

@@ -5,6 +5,7 @@
 
 #include "app/channel/channel_mgr.h"
 #include "app/games/lobby/main_item_bean.h"
+#include "app/shell/account/info_ctrl.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/common/common_load_mgr.h"
 #include "framework/core/log/log_util.h"
@@ -90,7 +91,7 @@ void TaskCenterUI::OnBind() {
 }
 
 void TaskCenterUI::OnOpenBefore(const Arg&) {
-    SendRequest<C2S_info>({MakeList<NullableString>({"daily_tasks_scratcher"})});
+    RequestInfo("daily_tasks_scratcher");
 }
 
 void TaskCenterUI::OnOpen(const Arg&) {

@@ -4,6 +4,7 @@
 #include "app/engagement/invite/invited_wake_up_global.h"
 #include "app/engagement/topic_cards/topic_card_global.h"
 #include "app/protocol/reward_messages.h"
+#include "app/shell/account/info_ctrl.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/common/common_load_mgr.h"
 
@@ -120,7 +121,7 @@ void WakeUpUICtrl::InvitedEvent() {
 }
 
 void WakeUpUICtrl::RequsetC2S_Info() {
-    SendRequest<C2S_info>({MakeList<NullableString>({"rank_commision"})});
+    RequestInfo("rank_commision");
 }
 
 void WakeUpUICtrl::OnFreeVideo() {

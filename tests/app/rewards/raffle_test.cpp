@@ -246,6 +246,20 @@ TEST_F(RaffleTest, EveryPrizeHasItsPageAndOnlyDiamondsFlyIn) {
     EXPECT_EQ(CommonGlobal::Instance()->Cash(), 5);
 }
 
+TEST_F(RaffleTest, TheBarOnlyCountsUpWhileAPrizeFliesIn) {
+    OpenRaffle();
+    AwardPrize(2);
+    AwaitView(kPopUp);
+    programs::Driver::Tap(kClaimButton);
+    std::vector<int> figures;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        figures.push_back(std::stoi(Text("BasicInfoUI/com_Info/text_diamond")));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(figures));
+    EXPECT_EQ(figures.back(), 6000);
+}
+
 TEST_F(RaffleTest, AnAnswerOlderThanTheClaimDoesNotOfferThePrizeAgainButARefusedClaimDoes) {
     OpenRaffle();
     AwardPrize(1);
