@@ -61,6 +61,19 @@ TEST_F(SmallScreensTest, TheSettingsOpenOnceAndTheirSwitchesOutlastARestart) {
     EXPECT_TRUE(Find("SettingUI/com_settingContent/btn_sounds").Cast<Button>()->IsSelected());
 }
 
+TEST_F(SmallScreensTest, TheSettingsLeadToTheMailTheShareSheetAndTheStars) {
+    const std::string code = Text("WaterMaskUI/text_code");
+    Tap("MainUI/btn_topic");
+    Tap("TopicCardUI/btn_setting");
+    TakeHostCalls();
+    Tap("SettingUI/com_settingContent/btn_feedback");
+    EXPECT_THAT(TakeHostCalls(), ElementsAre(StartsWith("feedback")));
+    Tap("SettingUI/com_settingContent/btn_share");
+    EXPECT_THAT(TakeHostCalls(), Contains(testing::HasSubstr(code)));
+    Tap("SettingUI/com_settingContent/btn_rateUs");
+    EXPECT_TRUE(IsOpen("RateUsUI"));
+}
+
 using AdaptersTest = EngineTest;
 
 TEST_F(AdaptersTest, ScaleByTheSideThatLimitsTheDesign) {

@@ -9,6 +9,7 @@
 #include "app/ui_bindings/G007_topicCard/bindings.h"
 #include "framework/core/dispatch/dispatchers.h"
 #include "server/features/awards.h"
+#include "server/features/golden_eggs.h"
 #include "tests/support/game_test.h"
 
 namespace ProjectApp {
@@ -143,6 +144,24 @@ TEST_F(TopicCardsPlay, AScratchCardsPiecesUnlockACard) {
     EXPECT_EQ(PreferencesMgr::Instance()->ScratcherAwardTimes(), 1);
 }
 
+TEST_F(TopicCardsPlay, AnEggsPiecesRaiseACard) {
+    SetCard(1, 3, 0);
+    Tap("BasicInfoUI/com_titleInfo/btn_back");
+    Server().EditPlayer(
+        [](Player player) { SetHeldAward(player, server::kGoldenEggGame, server::PiecesAward(kTaurus, 2)); });
+    Tap("MainUI/btn_eggs");
+    Tap("GoldenEggsUI/com_eggs/list_eggs/1");
+    AwaitView("TopicGotEnergiesUI");
+    EXPECT_EQ(ValueOf(kEnergies + "pb_energies"), 500);
+    Tap(kEnergies + "btn_continue");
+    Tap("TopicEnergiesRuleUI/com_levelUp/btn_ok");
+    EXPECT_EQ(Text(kLevelUp + "text_title"), "YOU'VE LEVELED UP TO LV.2");
+    Tap(kLevelUp + "btn_continue");
+    Step(2);
+    Tap("MainUI/btn_topic");
+    EXPECT_EQ(ValueOf(kRow + "pb_energies"), 100);
+}
+
 TEST_F(TopicCardsPlay, AProductionRipensOnScreenAndIsCountedOnce) {
     SetCard(2, 1, 1500);
     EXPECT_NEAR(ValueOf(kRow + "pb_rewardProgress"), 50, 0.2);
@@ -228,6 +247,18 @@ TEST_F(TopicCardsPlay, TheProfileShowsTheNameAsItStandsAndLeadsToTheSignIn) {
     Step(kSettleSeconds);
     EXPECT_EQ(Text("TopicCardUI/text_name"), name);
     EXPECT_FALSE(IsVisible("TopicCardUI/btn_login"));
+}
+
+TEST_F(TopicCardsPlay, TheProfileOffersTheReferralCodeUntilOneIsAccepted) {
+    Tap("TopicCardUI/btn_invitedCode");
+    EXPECT_THAT(TakeEvents(), Contains("invitecode_click"));
+    Type("ReferralCodeUI/textp_InputCode", "LUCKY7");
+    Tap("ReferralCodeUI/btn_inviteGo");
+    EXPECT_FALSE(IsVisible("TopicCardUI/btn_invitedCode"));
+
+    Tap("HugeWinUI/com_reward/btn_get");
+    Step(4);
+    EXPECT_EQ(Text("BasicInfoUI/com_titleInfo/text_diamond"), "2000");
 }
 
 TEST_F(TopicCardsPlay, TheTenthScratchCardBringsTheRateUsPromptOnce) {
