@@ -6,6 +6,7 @@
 #include "framework/core/device/android_channel_api.h"
 #include "framework/core/device/device_const.h"
 #include "framework/core/log/log_util.h"
+#include "framework/core/log/secret_mask.h"
 #include "framework/core/time/date_time_mgr.h"
 #include "framework/net/prefs_util.h"
 #include "platform/engine/device.h"
@@ -147,8 +148,8 @@ void BaseChannel::googleLogin() {
     api->onLoginBindToken(TestSignIn("google"));
 }
 
-void BaseChannel::sendUID(const std::string& uid) {
-    LogUtil::LogFormat("[Channel发送UID{0}", uid);
+void BaseChannel::sendUID(const std::string& /*uid*/) {
+    LogUtil::LogFormat("[Channel发送UID{0}", MaskedValue);
 }
 
 void BaseChannel::directorInitSuccess() {

@@ -147,7 +147,8 @@ bool ChannelMgr::isPreLoadIntersititialAd() {
 }
 
 bool ChannelMgr::CanShowInterstitial() {
-    const double percentage = Login()->loginData->basic->IDP;
+    const Ref<Basic> basic = Login()->loginData->basic;
+    const double percentage = basic ? basic->IDP : 0;
     const float probability = static_cast<float>(percentage) / 100;
     if (probability == 0) {
         LogUtil::LogFormat("[ChannelMgr]CanShowInterstitial 不显示插屏 IDP:{0} probability:{1}", percentage,
@@ -193,9 +194,10 @@ void ChannelMgr::Share(const std::string& code, bool isWhitelist) {
         "Everyday is Brisken! Scratcher and Free Cash Rewards In Pelmora! Now Download and Input My Referral "
         "Code: " +
         code + " to Win Cash!";
-    const Ref<ShareLinks> links = Login()->loginData->conf->share_links;
-    const ShareContent content{.whatsapp = text + links->whatsapp.Str() + code,
-                               .more = text + links->more.Str() + code};
+    const Ref<Conf> conf = Login()->loginData->conf;
+    const ShareLinks links = conf->share_links ? *conf->share_links : ShareLinks();
+    const ShareContent content{.whatsapp = text + links.whatsapp.Str() + code,
+                               .more = text + links.more.Str() + code};
     Channel::Current()->share(SerializeUtil::ToJson(content));
     SendPlayerEvent("share");
 }

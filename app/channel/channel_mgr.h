@@ -54,7 +54,7 @@ public:
     void StartStatisticTimeEvent(const std::string& eventKey);
     /// Reports the milliseconds since the start, unless they exceed `maxSecond`, which is in milliseconds
     /// too.
-    void EndStatisticTimeEvent(const std::string& eventKey, double maxSecond);
+    void EndStatisticTimeEvent(const std::string& eventKey, double maxSecond = UINT32_MAX);
     void DeleteStatisticTimeEvent(const std::string& eventKey);
 
     /// Sends the host's install referrer, when it has one.

@@ -27,14 +27,14 @@ void ChannelMsg_CommonCtrl::AddListener() {
 void ChannelMsg_CommonCtrl::LoginBindToken(const Arg& text) {
     const auto user = SerializeUtil::ToObject<FirebaseUserInfo>(text.As<std::string>().value_or(""));
     if (user && user->isSuccess) {
-        const Ref<Personal> personal = Profile();
+        Personal& personal = infoModel->EditPersonal();
         // As empty texts, since the server takes null for "unchanged".
-        personal->nick = user->nick.Str();
-        personal->icon = user->icon.Str();
-        personal->sex = user->sex.Str();
-        personal->email = user->email.Str();
-        if (!user->mobile.empty()) personal->mobile = user->mobile;
-        personal->firebase_token = Channel::Current()->getFirebaseToken();
+        personal.nick = user->nick.Str();
+        personal.icon = user->icon.Str();
+        personal.sex = user->sex.Str();
+        personal.email = user->email.Str();
+        if (!user->mobile.empty()) personal.mobile = user->mobile;
+        personal.firebase_token = Channel::Current()->getFirebaseToken();
         RequsetC2S_set_personal();
     }
     ctrlDispatcher->Dispatch(CtrlMsg::BindLoginTokenFinish);
@@ -43,7 +43,7 @@ void ChannelMsg_CommonCtrl::LoginBindToken(const Arg& text) {
 void ChannelMsg_CommonCtrl::BindMobile(const Arg& text) {
     const std::string mobile = text.As<std::string>().value_or("");
     if (mobile.empty()) return;
-    Profile()->mobile = mobile;
+    infoModel->EditPersonal().mobile = mobile;
     RequsetC2S_set_personal();
     ctrlDispatcher->Dispatch(CtrlMsg::BindMobileFinish);
 }
@@ -56,16 +56,10 @@ void ChannelMsg_CommonCtrl::OnShareSuccess() {
     TaskAchievementGlobal::Instance()->SaveTaskOffset(Preferences_Task::Have_N_share, 1);
 }
 
-Ref<Personal> ChannelMsg_CommonCtrl::Profile() const {
-    Ref<Personal>& personal = infoModel->infoData->personal;
-    if (!personal) personal = Make<Personal>();
-    return personal;
-}
-
 void ChannelMsg_CommonCtrl::RequsetC2S_set_personal() const {
     C2S_set_personal request;
     request.data = Make<C2S_set_personal_data>();
-    request.SetData(*Profile());
+    request.SetData(infoModel->EditPersonal());
     request.Send();
 }
 

@@ -7,10 +7,6 @@ namespace ProjectApp {
 
 class InfoModel;
 
-namespace Protocol {
-struct Personal;
-}
-
 /// Turns the host's callbacks into changes of the profile and into task progress.
 class ChannelMsg_CommonCtrl : public BaseCtrl {
     void OnInit() override;
@@ -22,7 +18,6 @@ class ChannelMsg_CommonCtrl : public BaseCtrl {
     void PlayVedio();
     void OnShareSuccess();
 
-    Ref<Personal> Profile() const;
     void RequsetC2S_set_personal() const;
 
     Ref<InfoModel> infoModel;

@@ -55,6 +55,8 @@ public:
         protoS2CTypeDict.emplace(
             protoKey, +[]() -> Ref<BaseS2CJsonProto> { return Make<Reply>(); });
     }
+    std::size_t C2SProtoTypeCount() const { return protoC2STypeDict.size(); }
+    std::size_t S2CProtoTypeCount() const { return protoS2CTypeDict.size(); }
     void RegisterC2SProtoLogIgnore(const std::string& msgType) { c2sProtoLogIgnoreList.insert(msgType); }
     void RegisterS2CProtoLogIgnore(const std::string& msgType) { s2cProtoLogIgnoreList->insert(msgType); }
 

@@ -180,10 +180,11 @@ void DesktopHost::DefineAds() {
     for (const char* name : {"setAdConfig", "setAdLimitConfig", "preLoadInterstitialAd"})
         DefineAnswer(name, {}, "s");
     for (const char* name : {"showBannerAdView", "hideBannerAdView"}) DefineAnswer(name, {});
-    for (const char* name : {"isPreLoadIntersititialAd", "isPreLoadVideoAdSuccess"})
-        DefineAnswer(name, true, "s");
+    DefineAnswer("isPreLoadIntersititialAd", true, "s");
+    Define("isPreLoadVideoAdSuccess", "s", [this] { return isVideoLoaded; });
     DefineAnswer("setIntstitlAdInterval", {}, "i");
     Define("preLoadVideoAd", "s", [this] {
+        isVideoLoaded = true;
         SendCallback("onVideoAdLoadStart", kAdNetwork);
         SendCallback("onVideoAdLoaded", kAdNetwork);
     });

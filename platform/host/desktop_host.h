@@ -51,6 +51,8 @@ public:
 
     /// Holds for the videos that start from now on. The user can still close one early.
     AdMode adMode = AdMode::Rewarded;
+    /// Switched off, it stays so until the app asks for a preload.
+    bool isVideoLoaded = true;
     /// The install referrer, until the app clears it.
     std::string installReferrer;
 

@@ -99,9 +99,7 @@ void InfoCtrl::MergeBasic(const S2C_info& reply) {
 
 void InfoCtrl::OnS2C_invited(const S2C_invited& reply) {
     if (reply.HasError() || !reply.data) return;
-    Ref<Personal>& personal = model->infoData->personal;
-    if (!personal) personal = Make<Personal>();
-    personal->invited = reply.data->invited;
+    model->EditPersonal().invited = reply.data->invited;
     ctrlDispatcher->Dispatch(CtrlMsg::Info_Updated);
 }
 

@@ -5,6 +5,11 @@
 
 namespace ProjectApp {
 
+Personal& InfoModel::EditPersonal() {
+    if (!infoData->personal) infoData->personal = Make<Personal>();
+    return *infoData->personal;
+}
+
 std::string InfoModel::GetUserName() const {
     if (infoData->personal && !infoData->personal->nick.empty()) return infoData->personal->nick;
     const Ref<S2C_reg_login_data> login = ModuleMgr::Instance()->GetModel<LoginModel>()->loginData;

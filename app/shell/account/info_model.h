@@ -14,6 +14,8 @@ public:
     const Ref<S2C_info_data> infoData = Make<S2C_info_data>();
 
     Ref<Basic> basic() const { return infoData->basic; }
+    /// For changes to the profile: a blank one is made when the server has sent none.
+    Personal& EditPersonal();
     Ref<Invite> invite() const { return infoData->invite; }
     Ref<InviteWakeup> wakeup() const { return infoData->invite_wakeup; }
 

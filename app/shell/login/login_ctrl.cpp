@@ -17,6 +17,7 @@
 #include "framework/core/diagnostics/crash_report_sdk.h"
 #include "framework/core/dispatch/main_thread_dispatcher.h"
 #include "framework/core/log/log_util.h"
+#include "framework/core/log/secret_mask.h"
 #include "framework/core/modules/module_mgr.h"
 #include "framework/core/time/date_time_mgr.h"
 #include "framework/core/time/timer_util.h"
@@ -117,14 +118,14 @@ void LoginCtrl::AddServerListener() {
 
 NullableString LoginCtrl::GetLocalUid() {
     const std::string uid = ReadLocalUid();
-    LogUtil::LogFormat("[LoginCtrl]GetLocalUid:{0}", uid);
+    LogUtil::LogFormat("[LoginCtrl]GetLocalUid:{0}", uid.empty() ? "" : MaskedValue);
     return uid.empty() ? NullableString() : NullableString(uid);
 }
 
 void LoginCtrl::SetLocalUid(const std::string& uid) {
     if (uid.empty() || !ReadLocalUid().empty()) return;
     PrefsUtil::WriteString(kLocalUidKey, EncipherStoredText(uid));
-    LogUtil::LogFormat("[LoginCtrl]SetLocalUid:{0}", uid);
+    LogUtil::LogFormat("[LoginCtrl]SetLocalUid:{0}", MaskedValue);
 }
 
 bool LoginCtrl::ConnectLogin() {

@@ -20,7 +20,6 @@ namespace {
 constexpr const char* kLocalUrlKey = "LoginCtrl_configLocalUrl";
 constexpr const char* kSuccessEvent = "game_settings_url_success";
 constexpr const char* kFailEvent = "game_settings_url_fail";
-constexpr double kNoTimeLimit = 4294967295;
 
 // Seconds.
 constexpr int kTimeout = 5;
@@ -84,7 +83,7 @@ void TableDownload::SendDownConfig(const Login& login) {
 
 void TableDownload::OnDownUpdateConfig(const Login& login, bool isError, const HttpResponse& response) {
     const bool isStored = !isError && WriteServerConfigToLocal(login.configCurrUrl, response);
-    ChannelMgr::Instance()->EndStatisticTimeEvent(isStored ? kSuccessEvent : kFailEvent, kNoTimeLimit);
+    ChannelMgr::Instance()->EndStatisticTimeEvent(isStored ? kSuccessEvent : kFailEvent);
     ChannelMgr::Instance()->DeleteStatisticTimeEvent(isStored ? kFailEvent : kSuccessEvent);
     if (isStored) LogUtil::Log("[LoginCtrl]Update Config Succeed");
     // The next login looks after its own tables.

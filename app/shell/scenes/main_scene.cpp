@@ -23,7 +23,6 @@ using ProgressState = MainScene::ProgressState;
 constexpr float kSplashSeconds = 0.5f;
 /// Lets the bar reach its end before the game shows.
 constexpr float kFullBarSeconds = 0.5f;
-constexpr double kNoTimeLimit = UINT32_MAX;
 
 void SetState(const char* name, ProgressState state) {
     App::SetLoadingUI(name, static_cast<int>(state));
@@ -118,7 +117,7 @@ void MainScene::StartGame() {
     AudioMgr::Instance()->PlayBGM(AudioConst::BGMMainScene);
     ShowScene();
     HideLoadingUI(false);
-    ChannelMgr::Instance()->EndStatisticTimeEvent(LoadingTimeEvent(), kNoTimeLimit);
+    ChannelMgr::Instance()->EndStatisticTimeEvent(LoadingTimeEvent());
     ChannelMgr::Instance()->SendStatisticEvent(IsNewInstall() ? "new_user_init_main_page" : "init_main_page");
 }
 

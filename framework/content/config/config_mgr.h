@@ -15,6 +15,7 @@ public:
     void Dispose() override;
 
     void AddConfigVOModel(const std::string& configName, Ref<IVOModel> model);
+    std::size_t TableCount() const { return configVOModelDict.size(); }
     /// Reads every table within the call. `System_ConfigInitComplete` follows when all could be read, else
     /// `System_ConfigInitFailed`.
     void ParseAllConfig();

@@ -15,6 +15,7 @@ public:
 
     /// An index that is taken keeps its first scene.
     void AddScene(const Ref<BaseScene>& scene);
+    std::size_t SceneCount() const { return sceneDict.size(); }
     /// Enters the main scene at launch.
     void InitialMain(const Arg& param = {});
     /// Leaves the current scene, closes the views that ask for it and frees what is no longer used.

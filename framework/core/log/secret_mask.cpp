@@ -5,7 +5,7 @@
 namespace Astrolith {
 namespace {
 
-constexpr std::string_view SecretMembers[] = {"firebase_token", "purchaseToken"};
+constexpr std::string_view SecretMembers[] = {"firebase_token", "purchaseToken", "uid"};
 constexpr std::string_view Blanks = " \t\r\n";
 
 std::size_t SkipBlanks(std::string_view text, std::size_t at) {

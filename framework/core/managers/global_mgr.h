@@ -12,6 +12,7 @@ class GlobalMgr : public Singleton<GlobalMgr> {
 public:
     /// A manager that is already listed keeps its place.
     void AddMgr(const Ref<IMgr>& mgr);
+    std::size_t MgrCount() const { return allMgr.size(); }
     /// Every Init, then every StartUp.
     void StartUp();
     /// Every DisposeBefore, then every Dispose; then "[Manager]" is destroyed with the managers on it.

@@ -21,6 +21,9 @@ public:
     void AddModel(const std::string& modelName, const Ref<BaseModel>& model);
     void AddCtrl(const std::string& ctrlName, const Ref<BaseCtrl>& ctrl);
     void AddUICtrl(const std::string& ctrlName, const Ref<BaseUICtrl>& uiCtrl);
+    std::size_t ModelCount() const { return modelDict.size(); }
+    std::size_t CtrlCount() const { return ctrlDict.size(); }
+    std::size_t UICtrlCount() const { return uiCtrlDict.size(); }
 
     /// Empty, with an error in the log, when nothing has that name.
     Ref<BaseModel> GetModel(std::string_view modelName) const;

@@ -6,6 +6,7 @@
 
 #include "app/channel/channel_mgr.h"
 #include "app/protocol/session_messages.h"
+#include "app/shell/common/common_global.h"
 #include "app/shell/login/login_model.h"
 #include "framework/core/modules/module_mgr.h"
 #include "framework/core/time/date_time_mgr.h"
@@ -99,6 +100,42 @@ TEST_F(ChannelTest, AVideoAnswersOnceHoweverItEnds) {
                 ElementsAre("onEvent video_ad_play", "toast Watching video failed, Please try again.",
                             "preLoadVideoAd RewardVideo_fs_mediation"));
     EXPECT_THAT(answers_, ElementsAre(true, false, false));
+}
+
+TEST_F(ChannelTest, AVideoThatIsNotLoadedIsRefusedAtOnceAndLoadedForTheNextTry) {
+    Host().isVideoLoaded = false;
+    Manager()->ShowVideoAd(answer_);
+    EXPECT_THAT(answers_, ElementsAre(false));
+    EXPECT_FALSE(IsOpen("GameLoadingUI"));
+    EXPECT_THAT(TakeHostCalls(), ElementsAre("isPreLoadVideoAdSuccess RewardVideo_fs_mediation",
+                                             "preLoadVideoAd RewardVideo_fs_mediation",
+                                             "toast Watch video loading, Please try again."));
+
+    Manager()->ShowVideoAd(answer_);
+    Step(1);
+    EXPECT_THAT(answers_, ElementsAre(false, true));
+}
+
+TEST_F(ChannelTest, AVipIsSparedTheInterstitialsUntilTheSubscriptionEnds) {
+    const int now = static_cast<int>(DateTimeMgr::Instance()->GetServerCurrTimestamp());
+    Basic& basic = *Login()->loginData->basic;
+    basic.IDP = 100;
+    basic.IAP_items = MakeList<Ref<IAP_Item>>({Make<IAP_Item>(IAP_Item{.id = "vip", .expire_time = now})});
+    EXPECT_FALSE(CommonGlobal::Instance()->ShowInterstitialAd(0, answer_));
+
+    Step(1);
+    EXPECT_TRUE(CommonGlobal::Instance()->ShowInterstitialAd(0, answer_));
+    Step(1);
+    EXPECT_THAT(answers_, ElementsAre(false, true));
+}
+
+TEST_F(ChannelTest, ALoginWithoutBasicsOrLinksStillAnswersAndShares) {
+    Login()->loginData->basic = nullptr;
+    Login()->loginData->conf->share_links = nullptr;
+    Manager()->ShowClosePanelInterstitialAd(answer_);
+    Manager()->Share("AB12", false);
+    EXPECT_THAT(answers_, ElementsAre(false));
+    EXPECT_THAT(TakeEvents(), ElementsAre("new_user_share"));
 }
 
 TEST_F(ChannelTest, AnInterstitialIsDrawnForOnceAndItsCallbackMayAskForTheNext) {

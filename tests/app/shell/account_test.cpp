@@ -6,9 +6,11 @@
 #include "app/shell/common/common_global.h"
 #include "app/shell/messages.h"
 #include "app/shell/tables/common_tables.h"
+#include "framework/core/app/app_const.h"
 #include "framework/core/dispatch/preferences_dispatcher.h"
 #include "framework/core/modules/module_mgr.h"
 #include "framework/net/big_integer.h"
+#include "platform/engine/input.h"
 #include "tests/support/game_test.h"
 
 namespace ProjectApp {
@@ -73,6 +75,15 @@ TEST_F(AccountTest, ChangesMadeOfflineGoOutAfterTheNextLogin) {
     EXPECT_THAT(SentPreferences(), IsEmpty());
 
     AwaitClosed("ReconnectUI");
+    EXPECT_THAT(SentPreferences(), ElementsAre(R"({"exp":7})"));
+}
+
+TEST_F(AccountTest, TheHomeKeySendsWhatARefusedSendHeldBack) {
+    AppGlobal::Get().IsLoginSucceed = false;
+    Prefs()->SetExp(7);
+    Step(0.1);
+    AppGlobal::Get().IsLoginSucceed = true;
+    PressKey(Key::Home);
     EXPECT_THAT(SentPreferences(), ElementsAre(R"({"exp":7})"));
 }
 

@@ -11,12 +11,16 @@
 #include "framework/net/prefs_util.h"
 #include "framework/net/ws_net_mgr.h"
 #include "platform/base/cipher.h"
+#include "platform/engine/device.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/time.h"
+#include "platform/toolkit/progress_bar.h"
 #include "tests/support/game_test.h"
 
 namespace ProjectApp {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -52,6 +56,11 @@ protected:
         return StepUntil([] { return AppGlobal::Get().IsGameStart; }, seconds);
     }
 
+    void LaunchWithoutNetwork() {
+        Device::Facts().reachability = Reachability::NotReachable;
+        Launch();
+        AwaitView("ReconnectUI", 1);
+    }
     void DropConnectionAndLogInAgain() {
         Server().CloseConnections();
         Step(0.2);
@@ -80,6 +89,14 @@ TEST_F(LoginTest, TheSecondStartProvesItsIdAndUsesTheCachedConfiguration) {
     EXPECT_EQ(second["conf_hash"], hash);
     EXPECT_EQ(ToJson(LoginData()->conf), conf);
     EXPECT_EQ(LoginData()->uid.Str(), uid);
+}
+
+TEST_F(LoginTest, TheUserIdStaysOutOfTheLog) {
+    options.isDebug = true;
+    StartGame();
+    DropConnectionAndLogInAgain();
+    EXPECT_TRUE(Logged("SendRequest: C2S_reg_login"));
+    EXPECT_FALSE(Logged(LoginData()->uid.Str()));
 }
 
 TEST_F(LoginTest, ADamagedCacheIsReplacedAndReportedOneLoginLater) {
@@ -286,6 +303,47 @@ TEST_F(LoginTest, WaitsForALostNetworkAndIgnoresNewsOfOneItHas) {
     EXPECT_FALSE(Reaches(WSNetState::LoginSuccess, 0.9));
     AwaitClosed("ReconnectUI", 1);
     EXPECT_THAT(Logins(), SizeIs(2));
+}
+
+TEST_F(LoginTest, WithoutNetworkLoadingWaitsAndOffersHelpUntilItComes) {
+    LaunchWithoutNetwork();
+    EXPECT_EQ(Text("ReconnectUI/text_status"), "Status :NoNetwork");
+    EXPECT_FALSE(IsVisible("ReconnectUI/com_btnStatus/btn_help"));
+
+    Step(12);
+    EXPECT_EQ(Find("LoadingUI/pb_loading").Cast<ProgressBar>()->Value(), 30);
+    Tap("ReconnectUI/com_btnStatus/btn_help");
+    EXPECT_THAT(TakeHostCalls(),
+                AllOf(Contains("onEventParam network_error NoNetwork,False").Times(1),
+                      Contains("feedback Error: Network error: Status :NoNetwork, GameSence Shown: False")));
+    Tap("ReconnectUI/com_btnStatus/btn_retry");
+    EXPECT_THAT(Views(), ElementsAre("LoadingUI", "ReconnectUI", "GameLoadingUI"));
+
+    Host().Simulate("networkStatusChanged", "true");
+    EXPECT_TRUE(GameStarts(3));
+    EXPECT_FALSE(IsOpen("ReconnectUI") || IsOpen("GameLoadingUI"));
+    EXPECT_EQ(Logins().at(0)["relogin"], false);
+}
+
+TEST_F(LoginTest, WhileAnAttemptHangsTheWaitsDoubleUpToAMinuteAndALossStartsThemAfresh) {
+    LaunchWithoutNetwork();
+    const auto secondsToNextAttempt = [this] {
+        const double start = Time::RealNow();
+        const auto hasTried = [this, seen = LogEntries().size()] {
+            return std::any_of(LogEntries().begin() + seen, LogEntries().end(),
+                               [](const LogEntry& line) { return line.message.ends_with("]ConnectLogin"); });
+        };
+        return StepUntil(hasTried, 70) ? std::lround(Time::RealNow() - start) : -1;
+    };
+
+    WSNetMgr::Instance()->isConnecting = true;
+    Host().Simulate("networkStatusChanged", "true");
+    for (const int seconds : {1, 2, 4, 8, 16, 32, 60, 60}) EXPECT_EQ(secondsToNextAttempt(), seconds);
+
+    WSNetMgr::Instance()->isConnecting = false;
+    AppDispatcher::Instance()->Dispatch(AppMsg::WebSocketServer_Exception);
+    EXPECT_EQ(secondsToNextAttempt(), 1);
+    EXPECT_TRUE(GameStarts());
 }
 
 TEST_F(LoginTest, APausedAppReconnectsOnlyWhenItResumes) {

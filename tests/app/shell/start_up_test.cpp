@@ -1,12 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <pugixml.hpp>
+
+#include "app/shell/account/preferences_mgr.h"
+#include "app/shell/common/common_init_ctrl.h"
 #include "app/shell/messages.h"
 #include "app/shell/project_application.h"
+#include "framework/content/config/config_mgr.h"
 #include "framework/content/scenes/scene_mgr.h"
 #include "framework/core/app/app.h"
 #include "framework/core/dispatch/dispatchers.h"
+#include "framework/core/managers/global_mgr.h"
+#include "framework/core/modules/module_mgr.h"
+#include "framework/net/ws_net_mgr.h"
+#include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/screen.h"
+#include "platform/toolkit/package.h"
 #include "tests/support/game_test.h"
 
 namespace ProjectApp {
@@ -16,6 +27,35 @@ using testing::Contains;
 using testing::ElementsAre;
 
 using StartUpTest = GameTest;
+
+/// The packages of the assets for whose components a class is registered.
+size_t CountBoundPackages() {
+    size_t count = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(Device::AssetsFolder() + "/UI")) {
+        std::string packageId, itemId;
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            pugi::xml_document xml;
+            if (file.path().extension() != ".xml" || !xml.load_file(file.path().c_str())) continue;
+            packageId = xml.child("package").attribute("id").as_string(packageId.c_str());
+            itemId = xml.select_node("/package/component/@id").attribute().as_string(itemId.c_str());
+        }
+        if (WidgetFactory::Find("ui://" + packageId + itemId)) ++count;
+    }
+    return count;
+}
+
+TEST_F(StartUpTest, EverythingIsRegistered) {
+    Launch();
+    EXPECT_EQ(GlobalMgr::Instance()->MgrCount(), 27);
+    EXPECT_EQ(SceneMgr::Instance()->SceneCount(), 3);
+    EXPECT_EQ(ConfigMgr::Instance()->TableCount(), 15);
+    EXPECT_EQ(WSNetMgr::Instance()->C2SProtoTypeCount(), 34);
+    EXPECT_EQ(WSNetMgr::Instance()->S2CProtoTypeCount(), 32);
+    EXPECT_EQ(ModuleMgr::Instance()->ModelCount(), 11);
+    EXPECT_EQ(ModuleMgr::Instance()->CtrlCount(), 9);
+    EXPECT_EQ(ModuleMgr::Instance()->UICtrlCount(), 48);
+    EXPECT_EQ(CountBoundPackages(), 26);
+}
 
 TEST_F(StartUpTest, TheBarWalksThroughItsStepsAndOnlyTheFirstRunIsANewInstall) {
     Launch();
@@ -30,6 +70,36 @@ TEST_F(StartUpTest, TheBarWalksThroughItsStepsAndOnlyTheFirstRunIsANewInstall) {
 
     RestartGame();
     EXPECT_FALSE(ProjectApplication::Instance()->isNewInstall);
+}
+
+TEST_F(StartUpTest, ThePopUpsComeOneAfterTheOtherAndThoseNotDueAreSkipped) {
+    Launch();
+    GameStartConst& switches = GameStartConst::Get();
+    switches.openCheckIn = switches.openOffine = true;
+    AwaitView("CheckInUI");
+    EXPECT_FALSE(IsOpen("ReferralCodeUI"));
+
+    Tap("CheckInUI/btn_close");
+    EXPECT_TRUE(IsOpen("ReferralCodeUI"));
+}
+
+TEST_F(StartUpTest, ARestartOfTheApplicationComesBackToAWorkingLobby) {
+    StartGame();
+    const std::vector<std::string> views = Views();
+    PreferencesMgr::Instance()->SetCoin(5);
+
+    App::Restart();
+    StepFrames(3);
+    AwaitView("MainUI");
+    if (IsOpen("ReferralCodeUI")) CloseView("ReferralCodeUI");
+    EXPECT_EQ(Views(), views);
+    EXPECT_EQ(PreferencesMgr::Instance()->Coin(), 5);
+    EXPECT_EQ(PreferencesMgr::Instance()->GameStartCount(), 2);
+
+    Tap("MainUI/btn_topic");
+    EXPECT_TRUE(IsOpen("TopicCardUI"));
+    Step(11);
+    EXPECT_EQ(Requests("C2S_reg_login").size(), 2);
 }
 
 TEST_F(StartUpTest, TheDisplayModesApplyAtOnceAndAtTheNextStart) {
