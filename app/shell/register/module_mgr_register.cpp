@@ -102,11 +102,16 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
 }
 
 void ModuleMgrRegister::AutoRegisterUICtrl() {
+    Add<DailyScratchPageUICtrl>();
     Add<GoldenEggsUICtrl>();
+    Add<BuyScratchHelpUICtrl>();
+    Add<DialyScratchHelpUICtrl>();
+    Add<PayScratchHelpUICtrl>();
     Add<ClaimUnlockDialogUICtrl>();
     Add<MainUICtrl>();
+    Add<PayScratchUICtrl>();
+    Add<PayScratchMainUICtrl>();
     Add<TaskCenterUICtrl>();
-    Add<HugeWinUICtrl>();
     Add<TopicCardUICtrl>();
     Add<TopicCardLevelUpUICtrl>();
     Add<TopicDetailsUICtrl>();
@@ -114,12 +119,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     Add<TopicGotEnergiesUICtrl>();
     Add<TopicGotPiecesUICtrl>();
     Add<TopicMergedUICtrl>();
-    Add<DailyScratchPageUICtrl>();
-    Add<BuyScratchHelpUICtrl>();
-    Add<DialyScratchHelpUICtrl>();
-    Add<PayScratchHelpUICtrl>();
-    Add<PayScratchUICtrl>();
-    Add<PayScratchMainUICtrl>();
+    Add<HugeWinUICtrl>();
     Add<SettingUICtrl>();
     Add<ActivityUICtrl>();
     Add<BasicInfoUICtrl>();
@@ -142,10 +142,10 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     Add<FeedBackUICtrl>();
     Add<FullRateUICtrl>();
     Add<RateUsUICtrl>();
-    Add<RewardTransitionUICtrl>();
     Add<GiftWalletUICtrl>();
     Add<RedeemLoginUICtrl>();
     Add<RedeemUICtrl>();
+    Add<RewardTransitionUICtrl>();
     Add<TaskAchievenmentUICtrl>();
     Add<TipsUICtrl>();
     Add<WakeUpRuleUICtrl>();
