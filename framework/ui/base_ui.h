@@ -88,8 +88,16 @@ private:
     enum class Phase { Closed, Opening, Open, Closing };
 
     bool IsOpen() const { return phase_ == Phase::Opening || phase_ == Phase::Open; }
+
+    /// The steps that `UIMgr` runs.
+    void Process_Bind() { OnBind(); }
+    void Process_OpenBefore(const Arg& args) { OnOpenBefore(args); }
     void Process_Open(const Arg& args);
+    void Process_OpenUIAnimEnd() { OnOpenUIAnimEnd(); }
+    void Process_Display(const Arg& args) { OnDisplay(args); }
+    void Process_Hide() { OnHide(); }
     void Process_Close();
+    void Process_CloseUIAnimEnd() { OnCloseUIAnimEnd(); }
     void Process_Destroy();
 
     Ref<DynamicAssetLoader> m_loader;

@@ -191,8 +191,8 @@ bool UIMgr::CreateUI(const Ref<BaseUI>& ui) {
 
 // Any hook, and any listener of the event, may close the view.
 void UIMgr::OpenUIProcess(const Ref<BaseUI>& ui, const Arg& args) {
-    ui->OnBind();
-    if (ui->IsOpen()) ui->OnOpenBefore(args);
+    ui->Process_Bind();
+    if (ui->IsOpen()) ui->Process_OpenBefore(args);
     if (ui->IsOpen()) ui->Process_Open(args);
     if (!ui->IsOpen()) return;
     AddNormalBaseUI(ui);
@@ -218,7 +218,7 @@ void UIMgr::OpenUIAnim(const Ref<BaseUI>& ui) {
     ui->baseUI->SetScale({0.2f, 0.2f});
     ui->animation_ = ui->baseUI->TweenScale({1, 1}, kAnimationSeconds)
                          ->SetEase(Ease::BackOut)
-                         ->OnComplete({ui, &BaseUI::OnOpenUIAnimEnd});
+                         ->OnComplete({ui, &BaseUI::Process_OpenUIAnimEnd});
 }
 
 void UIMgr::CloseUI(Ref<BaseUI> ui) {
@@ -253,7 +253,7 @@ void UIMgr::FinishClosing(Ref<BaseUI> ui) {
     if (const auto animation = std::exchange(ui->animation_, nullptr)) animation->Kill();
     if (ui->uiInfo.isNeedUIAnimation) {
         ui->baseUI->RemoveFromParent();
-        Guarded(ui->uiName, [&] { ui->OnCloseUIAnimEnd(); });
+        Guarded(ui->uiName, [&] { ui->Process_CloseUIAnimEnd(); });
     }
     DestroyUI(ui);
 }
@@ -268,21 +268,21 @@ void UIMgr::DestroyUI(const Ref<BaseUI>& ui) {
     ui->baseUIObject = nullptr;
     ui->baseUI = nullptr;
     ui->baseWindow = nullptr;
-    ui->Process_Destroy();
+    Guarded(ui->uiName, [&] { ui->Process_Destroy(); });
     NotificationEvent(AppMsg::UIEvent_UIClose, ui);
 }
 
 void UIMgr::DisplayUI(Ref<BaseUI> ui, const Arg& args) {
     if (!ui->IsOpen()) return;
     ui->baseUIObject->SetVisible(true);
-    ui->OnDisplay(args);
+    ui->Process_Display(args);
     NotificationEvent(AppMsg::UIEvent_UIDisplay, ui);
 }
 
 void UIMgr::HideUI(Ref<BaseUI> ui) {
     if (!ui->IsOpen()) return;
     ui->baseUIObject->SetVisible(false);
-    ui->OnHide();
+    ui->Process_Hide();
     NotificationEvent(AppMsg::UIEvent_UIHide, ui);
 }
 

@@ -190,7 +190,7 @@ Ref<Font> Font::Decode(const Bytes& file) {
 }
 
 Ref<Font> Font::Named(const std::string& name) {
-    for (const std::string_view candidate : {std::string_view(name), kDefault}) {
+    for (const std::string_view candidate : {std::string_view(name), kDefault, kFallback}) {
         if (const Ref<Font>& font = NamedFonts::Get().Find(candidate)) return font;
     }
     throw std::runtime_error("The default font DynamicFont/" + std::string(kDefault) + " is missing");

@@ -29,7 +29,7 @@ public:
     /// Throws when the bytes are no scalable font.
     static Ref<Font> Decode(const Bytes& file);
     /// The font that text of this name is set in: a registered one, else "DynamicFont/" plus the name,
-    /// else the default. Throws when that is missing too.
+    /// else the default, else the fallback. Throws when all are missing.
     static Ref<Font> Named(const std::string& name);
     static void Register(const std::string& name, Ref<Font> font);
 

@@ -251,6 +251,10 @@ void WebSocket::SetTimeouts(double connectSeconds, double requestSeconds) {
     Timeouts::Get().request = requestSeconds;
 }
 
+void WebSocket::CheckAddress(const std::string& url) {
+    ParseAddress(url);
+}
+
 WebSocket::WebSocket(const std::string& url) : connection_(std::make_unique<Connection>(*this, url)) {}
 WebSocket::~WebSocket() = default;
 

@@ -22,7 +22,8 @@ public:
     /// For all sockets: the seconds allowed for reaching the host, and then for its answer to the upgrade.
     static void SetTimeouts(double connectSeconds, double requestSeconds);
 
-    /// Throws std::invalid_argument unless `url` reads "ws://host[:port][/path]".
+    /// Both throw std::invalid_argument unless `url` reads "ws://host[:port][/path]".
+    static void CheckAddress(const std::string& url);
     explicit WebSocket(const std::string& url);
     ~WebSocket() override;
 

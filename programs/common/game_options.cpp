@@ -7,6 +7,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/engine/texture.h"
+#include "platform/net/web_socket.h"
 #include "programs/common/commands.h"
 
 namespace programs {
@@ -38,9 +39,10 @@ void ReadSize(const std::string& text, GameOptions& options) {
 }
 
 void ReadServer(const std::string& text, GameOptions& options) {
-    constexpr std::string_view kScheme = "ws://";
-    if (!text.starts_with(kScheme) || text.size() == kScheme.size()) {
-        throw CLI::ValidationError("--server", Format("'{0}' is not a ws:// address", text));
+    try {
+        WebSocket::CheckAddress(text);
+    } catch (const std::invalid_argument& error) {
+        throw CLI::ValidationError("--server", error.what());
     }
     options.serverUrl = text;
 }

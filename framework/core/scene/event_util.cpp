@@ -60,7 +60,8 @@ void EventUtil::PenetrateExecuteDrag(const PointerData& data, PointerAction acti
 }
 
 std::vector<PointerHit> EventUtil::GetPosRaycastResults(Vec2 position) {
-    return WorldPointerRouter::Current()->HitsAt(position);
+    const Ref<WorldPointerRouter> router = WorldPointerRouter::Current();
+    return router ? router->HitsAt(position) : std::vector<PointerHit>();
 }
 
 Ref<SceneObject> EventUtil::GetTopRaycastResult() {

@@ -22,7 +22,7 @@ struct EventUtil {
     static void PenetrateExecuteClick(const PointerData& data, PointerAction action, bool isOnce);
     static void PenetrateExecuteDrag(const PointerData& data, PointerAction action, bool isOnce);
 
-    /// Nearest first. The position is in screen pixels from the top left.
+    /// Nearest first; none while the event system is off. The position is in screen pixels from the top left.
     static std::vector<PointerHit> GetPosRaycastResults(Vec2 position);
     /// The nearest object under the pointer; empty when there is none.
     static Ref<SceneObject> GetTopRaycastResult();

@@ -95,6 +95,7 @@ TEST(GameOptionsTest, ReadsOptionsAndRefusesFaultyOnes) {
                                                {"--size", "0x0"},
                                                {"--size", "99999x720"},
                                                {"--server", "http://host"},
+                                               {"--server", "ws://host:99999"},
                                                {"--seed", "1"}};
     for (const auto& args : faulty) EXPECT_NE(std::get<ExitStatus>(parse(args, false)).code, 0) << args[1];
 }

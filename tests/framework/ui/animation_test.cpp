@@ -4,6 +4,7 @@
 #include "platform/animation/animator.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/display.h"
+#include "platform/engine/object_template.h"
 #include "tests/support/engine_test.h"
 
 namespace Astrolith {
@@ -15,13 +16,15 @@ protected:
         const Ref<Texture> picture = Texture::Create(40, 40);
         picture->Fill({0, 0, 20, 40}, {1, 0, 0});
         WriteAsset("half.png", TextOf(picture->EncodePng()));
-        skeleton->SetData(SkeletonData::Decode(BytesOf(R"({"bones": [{"name": "body", "picture": "half"}],
+        data = SkeletonData::Decode(BytesOf(R"({"bones": [{"name": "body", "picture": "half"}],
             "animations": {"Idle": {"duration": 1, "bones": {}},
-                           "Walk": {"bones": {"body": {"x": [[0, 0], [1, 60]]}}}}})")));
+                           "Walk": {"bones": {"body": {"x": [[0, 0], [1, 60]]}}}}})"));
+        skeleton->SetData(data);
     }
 
     float X() const { return skeleton->PoseOf(0).at(SkeletonData::X); }
 
+    Ref<SkeletonData> data;
     const Ref<SceneObject> object = SceneObject::Create("hero");
     const Ref<Skeleton> skeleton = object->AddComponent<Skeleton>();
 };
@@ -79,6 +82,20 @@ TEST_F(SkeletonHelperTest, AFillBlendsOnlyThePicturesAndAHiddenSkeletonPlaysOn) 
     SkeletonHelper::PlayAnim(skeleton, "Walk");
     Step(2);
     EXPECT_EQ(X(), 60);
+}
+
+TEST_F(SkeletonHelperTest, OnACanvasOnePixelIsOneUnit) {
+    const Ref<SceneObject> canvas = ObjectTemplate::Decode(BytesOf(R"({"components": [{"type": "Canvas"}],
+        "children": [{"position": [0, 100], "components": [{"type": "CanvasSkeleton"}]}]})"))
+                                        ->Instantiate();
+    const Ref<CanvasSkeleton> graphic = SkeletonHelper::GetAnimUICom(canvas->Children().at(0));
+    graphic->SetData(data);
+    SkeletonHelper::PlayAnim(graphic, "Walk");
+    Step(2);
+
+    const Ref<Texture> screen = Display::Get().Capture();
+    for (const int x : {395, 405, 415, 425})
+        EXPECT_EQ(screen->GetPixel(x, 540) == (Color{1, 0, 0}), x > 400 && x < 420) << x;
 }
 
 TEST_F(SkeletonHelperTest, FlipClipsHoldForTheirStretchOfATimeline) {

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/core/app/engine_launcher.h"
 #include "framework/core/modules/base_ctrl.h"
 #include "framework/core/scene/event_util.h"
 #include "framework/ui/camera_mgr.h"
+#include "framework/ui/screen_const.h"
+#include "framework/ui/world/pointer_listeners.h"
 #include "platform/engine/hit_finder.h"
 #include "platform/toolkit/shape.h"
 #include "platform/toolkit/stage.h"
@@ -173,7 +176,8 @@ TEST_F(UIMgrTest, ClosingEndsTheOpenAnimationAndReopeningEndsTheCloseAnimation) 
 }
 
 TEST_F(UIMgrTest, AHookThatThrowsDoesNotLeaveTheViewStuck) {
-    for (const char* trigger : {"open", "close", "shrunk"}) {
+    NoteEvent(AppMsg::UIEvent_UIClose, "(closed)");
+    for (const char* trigger : {"open", "close", "shrunk", "destroy"}) {
         const auto view = Create({.isNeedUIMask = true, .isNeedUIAnimation = true});
         view->trigger = trigger;
         view->reaction = [] { throw std::runtime_error("no record"); };
@@ -182,6 +186,7 @@ TEST_F(UIMgrTest, AHookThatThrowsDoesNotLeaveTheViewStuck) {
         Step(1);
         EXPECT_EQ(TakeExceptions().size(), 1u);
         EXPECT_EQ(ViewsIn("Normal"), 0) << trigger;
+        EXPECT_EQ(Take().back(), "(closed)") << trigger;
     }
 }
 
@@ -243,6 +248,24 @@ TEST_F(UIMgrTest, TheWorldTakesTouchesAgainWhenTheLastBlockingViewIsGone) {
     EXPECT_FALSE(WorldTakesTouches());
     first->Close();
     EXPECT_TRUE(WorldTakesTouches());
+}
+
+TEST_F(UIMgrTest, SwitchingTheEventSystemOffSilencesTheWorld) {
+    WriteAsset("Preset/EngineEventSystem/EngineEventSystem.json",
+               R"({"components": [{"type": "WorldPointerRouter"}, {"type": "PointerSource"}]})");
+    PreApp::InitEngineEventSystem();
+    const auto target = SceneObject::Create("target");
+    target->transform.localPosition = CameraConst::MainCameraPos;
+    ClickListener::GetForm2D(target)->onClick = {controller, [this] { journal.push_back("click"); }};
+    CameraMgr::Instance()->SetWorldRaycasterEnabled(true);
+
+    for (const bool isOn : {false, true}) {
+        ui->EnableEventSystem(isOn);
+        PointerDown({360, 640});
+        EXPECT_EQ(EventUtil::IsPointerOnEventObj(), isOn);
+        PointerUp();
+        EXPECT_EQ(Take().size(), isOn ? 1 : 0);
+    }
 }
 
 TEST_F(UIMgrTest, GoingBackReopensAPageThatClosedBeneathAnother) {

@@ -172,6 +172,17 @@ TEST_F(ListenerTest, PenetratersPassEventsBeneathButNeverRoundInCircles) {
     EXPECT_THAT(trace->Take(), ElementsAre("1", "dragged 1", "dragged 2"));
 }
 
+TEST_F(ListenerTest, AnEventPenetraterPassesClicksAndScrollingButNotHovering) {
+    EventPenetrater::Get(AddBox(1));
+    const Ref<EventListener> beneath = EventListener::Get(AddBox(2));
+    beneath->onPointerEnter = Note("enter");
+    beneath->onClick = Note("click");
+    beneath->onScroll = Note("scroll");
+    Input::Get().Post({.kind = InputEvent::Kind::Wheel, .position = Middle, .wheel = 1});
+    Hold();
+    EXPECT_THAT(trace->Take(), ElementsAre("scroll", "click"));
+}
+
 TEST_F(ListenerTest, OnACanvasTheNodeDrawnLastIsHit) {
     camera->Owner()->tag = "MainCamera";
     EventUtil::GetUIRaycaster(camera);

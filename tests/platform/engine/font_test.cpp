@@ -1,5 +1,7 @@
 #include "platform/engine/font.h"
 
+#include "platform/base/files.h"
+#include "platform/engine/device.h"
 #include "platform/engine/raster/text_raster.h"
 #include "tests/support/engine_test.h"
 
@@ -70,6 +72,14 @@ TEST_F(FontTest, TheEastAsianFaceIsReadOnlyForATextThatNeedsIt) {
     EXPECT_FALSE(Logged("EastAsian"));
     WidthOf("总");
     EXPECT_TRUE(Logged("EastAsian"));
+}
+
+TEST_F(FontTest, TheFallbackServesWhenTheDefaultIsDamaged) {
+    const std::string fallback = ReadFile(Device::AssetsFolder() + "/DynamicFont/Fallback.ttf").value();
+    WriteAsset("DynamicFont/Fallback.ttf", fallback);
+    WriteAsset("DynamicFont/CarterOne.otf", "not a font");
+    EXPECT_GT(WidthOf("still readable"), 0);
+    EXPECT_TRUE(Logged("CarterOne.otf is faulty"));
 }
 
 TEST_F(FontTest, TakesInvalidAndEndlessText) {
