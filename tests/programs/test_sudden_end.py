@@ -19,6 +19,7 @@ KILLS = 200 if "PELMORA_LONG" in os.environ else 4
 KILLS_PER_PLAYER = 4
 STARTING_DIAMONDS = 1000
 CHECK_IN = 10103
+PAGES = ("BasicInfoUI", "MainUI", "DailyScratchPageUI", "WaterMaskUI", "BroadcastUI")
 
 
 class Killed(Exception):
@@ -71,9 +72,15 @@ class Game:
     def widgets(self, view):
         return {widget["path"]: widget for widget in self.ask(f"tree {view}")["widgets"]}
 
-    def tap(self, path, seconds=0.5):
-        self.ask(f"tap {path}")
-        self.ask(f"step {seconds}")
+    def pop_ups(self):
+        return [view for view in self.views() if view not in PAGES]
+
+    def step_until(self, condition):
+        for _ in range(60):
+            if condition():
+                return
+            self.ask("step 0.25")
+        raise AssertionError(f"waited in vain with {self.views()}")
 
 
 class Player:
@@ -93,9 +100,11 @@ class Player:
         assert diamonds in (self.sure, self.sure + self.unsure), f"{diamonds}, not {self.sure} + {self.unsure}"
         self.sure, self.unsure = diamonds, 0
 
-    def earn(self, game, button, diamonds, seconds):
+    def earn(self, game, button, diamonds):
         self.unsure = diamonds
-        game.tap(button, seconds)
+        game.ask(f"tap {button}")
+        game.step_until(lambda: button.split("/")[0] not in game.views())
+        game.ask("step 0.1")
         self.sure, self.unsure = self.sure + diamonds, 0
 
     def play(self, game):
@@ -105,30 +114,32 @@ class Player:
         shown = game.widgets("CheckInUI")
         if shown["com_bottomStatus/btn_get"]["enabled"]:
             reward = int(shown["com_bottomStatus/text_todayReward"]["text"].lstrip("×"))
-            self.earn(game, "CheckInUI/com_bottomStatus/btn_get", reward, 0.5)
+            self.earn(game, "CheckInUI/com_bottomStatus/btn_get", reward)
         while True:
             self.close_pop_ups(game)
             self.scratch(game)
 
     def scratch(self, game):
-        game.tap("MainUI/list_main/0/item_bg")
+        game.step_until(lambda: "DailyScratchPageUI" not in game.views())
+        game.ask("step 0.5")
+        game.ask("tap MainUI/list_main/0/item_bg")
+        game.ask("step 0.5")
         game.ask("down 30 500")
         for y in range(500, 1250, 75):
             for command in (f"move 30 {y}", "step 0", f"move 690 {y}", "step 0"):
                 game.ask(command)
         game.ask("up")
-        game.ask("step 2.5")
+        game.step_until(game.pop_ups)
+        game.ask("step 0.5")
         if "HugeWinUI" in game.views():
             shown = game.widgets("HugeWinUI")
             prize = re.search(r"(\d+) Diamonds", shown["com_reward/text_content"]["text"])
-            button, seconds = ("btn_get", 0.1) if "com_reward/btn_get" in shown else ("btn_play", 1.2)
-            self.earn(game, f"HugeWinUI/com_reward/{button}", int(prize[1]) if prize else 0, seconds)
-        game.ask("step 2.5")
+            button = "btn_get" if "com_reward/btn_get" in shown else "btn_play"
+            self.earn(game, f"HugeWinUI/com_reward/{button}", int(prize[1]) if prize else 0)
 
     def close_pop_ups(self, game):
         for _ in range(10):
-            lobby = ("BasicInfoUI", "MainUI", "WaterMaskUI", "BroadcastUI")
-            others = [view for view in game.views() if view not in lobby]
+            others = game.pop_ups()
             if not others:
                 return
             buttons = [path for path in game.widgets(others[-1]) if re.search("btn_(close|get|ok)$", path)]
@@ -152,7 +163,7 @@ class SuddenEndTest(unittest.TestCase):
                     if dice.random() < 0.35:
                         game.kill_after(dice.uniform(0, start_seconds))
                     else:
-                        game.fuse = dice.choice([dice.randint(5, 25), dice.randint(25, 150)])
+                        game.fuse = dice.choice([dice.randint(5, 25), dice.randint(60, 200)])
                     player.arrive(game)
                     player.play(game)
             began = time.monotonic()
