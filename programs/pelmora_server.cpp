@@ -3,8 +3,8 @@
 #include <CLI/Formatter.hpp>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 
+#include "platform/base/files.h"
 #include "server/local_server.h"
 
 namespace {
@@ -14,13 +14,6 @@ constexpr uint16_t kDefaultPort = 8006;
 constexpr double kLongestSleep = 0.05;
 
 volatile std::sig_atomic_t isStopping = 0;
-
-std::string DefaultDataFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data) return std::string(data) + "/pelmora-server";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/pelmora-server";
-}
 
 void Serve(server::LocalServer::Options options) {
     for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { isStopping = 1; });
@@ -36,7 +29,9 @@ void Serve(server::LocalServer::Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    server::LocalServer::Options options{.port = kDefaultPort, .dataFolder = DefaultDataFolder()};
+    server::LocalServer::Options options{
+        .port = kDefaultPort,
+        .dataFolder = platform::UserDataFolder("pelmora-server").value_or("pelmora-server-data")};
     CLI::App cli("Pelmora's local game server, for several players. It pays out nothing real.",
                  "pelmora-server");
     cli.option_defaults()->always_capture_default();

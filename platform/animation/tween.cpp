@@ -1,7 +1,6 @@
 #include "platform/animation/tween.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/base/frame.h"
 #include "platform/base/process.h"
@@ -73,11 +72,6 @@ private:
     std::vector<Vec3> offsets_;
 };
 
-class PauseTween final : public Tween {
-public:
-    explicit PauseTween(float seconds) : Tween(seconds) {}
-};
-
 }  // namespace
 
 class SequenceTween final : public Tween {
@@ -101,10 +95,6 @@ private:
         return seconds;
     }
 
-    void JumpToEnd() override {
-        for (const Ref<Tween>& step : steps_) step->Kill(true);
-    }
-
     std::vector<Ref<Tween>> steps_;
     std::size_t next_ = 0;
 };
@@ -118,15 +108,9 @@ Ref<Tween> Tween::To(T from, std::type_identity_t<T> to, float seconds,
 template Ref<Tween> Tween::To<float>(float, float, float, Action<float>);
 template Ref<Tween> Tween::To<double>(double, double, float, Action<double>);
 template Ref<Tween> Tween::To<Vec2>(Vec2, Vec2, float, Action<Vec2>);
-template Ref<Tween> Tween::To<Vec3>(Vec3, Vec3, float, Action<Vec3>);
-template Ref<Tween> Tween::To<Color>(Color, Color, float, Action<Color>);
 
 Ref<Tween> Tween::Scale(const Ref<SceneObject>& object, Vec3 to, float seconds) {
     return Start(Make<TransformTween>(object, &Transform::localScale, to, seconds));
-}
-
-Ref<Tween> Tween::Move(const Ref<SceneObject>& object, Vec3 to, float seconds) {
-    return Start(Make<TransformTween>(object, &Transform::localPosition, to, seconds));
 }
 
 Ref<Tween> Tween::Shake(const Ref<SceneObject>& object, float seconds, float strength, int vibrato,
@@ -141,10 +125,6 @@ Ref<Tween> Tween::Shake(const Ref<SceneObject>& object, float seconds, float str
         offsets[i] = Vec3::From(Matrix::Rotation(degrees).Apply({reach, 0}));
     }
     return Start(Make<ShakeTween>(object, seconds, std::move(offsets)))->SetEase(Ease::Linear);
-}
-
-Ref<Tween> Tween::Delay(float seconds, Action<> action) {
-    return Start(Make<PauseTween>(seconds))->OnComplete(std::move(action));
 }
 
 Ref<Tween> Tween::Sequence(std::vector<Ref<Tween>> steps) {
@@ -176,75 +156,33 @@ Ref<Tween> Tween::SetEase(Ease ease) {
     return RefOf(this);
 }
 
-Ref<Tween> Tween::SetDelay(float seconds) {
-    delay_ = seconds;
-    return RefOf(this);
-}
-
-Ref<Tween> Tween::SetLoops(int count, bool backAndForth) {
-    loops_ = count < 0 ? kForever : std::max(count, 1);
-    backAndForth_ = backAndForth;
-    return RefOf(this);
-}
-
 Ref<Tween> Tween::OnComplete(Action<> action) {
     onComplete_ = std::move(action);
     return RefOf(this);
 }
 
-Ref<Tween> Tween::Pause() {
-    paused_ = true;
-    return RefOf(this);
-}
-
-Ref<Tween> Tween::Play() {
-    paused_ = false;
-    return RefOf(this);
-}
-
-void Tween::Kill(bool complete) {
-    if (active_ && complete && HasTarget()) {
-        const Ref<Tween> self = RefOf(this);
-        BeginOnce();
-        JumpToEnd();
-        Complete();
-    } else {
-        active_ = false;
-        onComplete_ = {};
-    }
-}
-
-void Tween::BeginOnce() {
-    if (!std::exchange(begun_, true)) Begin();
+void Tween::Kill() {
+    active_ = false;
+    onComplete_ = {};
 }
 
 float Tween::Advance(float seconds) {
     if (!HasTarget()) Kill();
-    if (!active_ || paused_) return 0;
-    const float waited = std::min(seconds, delay_);
-    delay_ -= waited;
-    if (delay_ > 0) return 0;
-    BeginOnce();
-    return Run(seconds - waited);
+    if (!active_) return 0;
+    if (!std::exchange(begun_, true)) Begin();
+    return Run(seconds);
 }
 
 float Tween::Run(float seconds) {
     elapsed_ += seconds;
-    const double leftOver = elapsed_ - static_cast<double>(seconds_) * loops_;
-    if (seconds_ <= 0 || (loops_ != kForever && leftOver > -Time::kTolerance)) {
-        JumpToEnd();
+    const double leftOver = elapsed_ - seconds_;
+    if (leftOver > -Time::kTolerance) {
+        Apply(1);
         Complete();
         return static_cast<float>(std::max(leftOver, 0.0));
     }
-    double play = 0;
-    const auto t = static_cast<float>(std::modf(elapsed_ / seconds_, &play));
-    const bool backwards = backAndForth_ && std::fmod(play, 2) == 1;
-    Apply(Eased(ease_, backwards ? 1 - t : t));
+    Apply(Eased(ease_, static_cast<float>(elapsed_ / seconds_)));
     return 0;
-}
-
-void Tween::JumpToEnd() {
-    Apply(backAndForth_ && loops_ % 2 == 0 ? 0 : 1);
 }
 
 void Tween::Complete() {

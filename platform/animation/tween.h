@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -21,24 +20,18 @@ class SceneObject;
 class Tween : public Object {
 public:
     static constexpr Ease kDefaultEase = Ease::QuadOut;
-    static constexpr int kForever = -1;
-    /// Tweens need no scene object; this is the name reserved for one.
-    static constexpr std::string_view kRootName = "[Tweens]";
 
-    /// For `float`, `double`, `Vec2`, `Vec3` and `Color`. The last value applied is exactly `to`.
+    /// For `float`, `double` and `Vec2`. The last value applied is exactly `to`.
     template <class T>
     static Ref<Tween> To(T from, std::type_identity_t<T> to, float seconds,
                          std::type_identity_t<Action<T>> apply);
 
-    /// These start from the local scale or position that the object has when they begin.
+    /// Starts from the local scale that the object has when the tween begins.
     static Ref<Tween> Scale(const Ref<SceneObject>& object, Vec3 to, float seconds);
-    static Ref<Tween> Move(const Ref<SceneObject>& object, Vec3 to, float seconds);
     /// Jolts the object `vibrato` times a second, each jolt within `randomness` degrees of opposite to the
     /// last.
     static Ref<Tween> Shake(const Ref<SceneObject>& object, float seconds, float strength, int vibrato,
                             float randomness, bool fadeOut = true);
-    /// Only waits, and then calls `action` when there is one.
-    static Ref<Tween> Delay(float seconds, Action<> action = {});
     /// Takes over tweens that have not begun and runs them one after another, once.
     static Ref<Tween> Sequence(std::vector<Ref<Tween>> steps);
 
@@ -46,26 +39,18 @@ public:
     static void KillAll();
 
     Ref<Tween> SetEase(Ease ease);
-    Ref<Tween> SetDelay(float seconds);
-    /// Plays `count` times in all, or `kForever`; with `backAndForth` every second play runs backwards.
-    Ref<Tween> SetLoops(int count, bool backAndForth = false);
     Ref<Tween> OnComplete(Action<> action);
-    Ref<Tween> Pause();
-    Ref<Tween> Play();
 
-    /// Ends it where it stands, or with `complete` at its end value and with its completion call.
-    void Kill(bool complete = false);
-    /// Neither completed nor killed.
-    bool IsActive() const { return active_; }
+    /// Ends it where it stands, without its completion call.
+    void Kill();
 
 protected:
     explicit Tween(float seconds) : seconds_(seconds) {}
 
-    /// Once, when the delay is over.
+    /// Once, before the first value is applied.
     virtual void Begin() {}
     virtual bool HasTarget() const { return true; }
     virtual void Apply(float /*easedProgress*/) {}
-    virtual void JumpToEnd();
     /// Uses up to `seconds` and returns what is left after completing.
     virtual float Run(float seconds);
     void Complete();
@@ -76,17 +61,12 @@ private:
 
     static Ref<Tween> Start(Ref<Tween> tween);
     static void AdvanceAll(float seconds);
-    void BeginOnce();
     float Advance(float seconds);
 
     float seconds_;
     double elapsed_ = 0;
-    float delay_ = 0;
     Ease ease_ = kDefaultEase;
-    int loops_ = 1;
-    bool backAndForth_ = false;
     bool begun_ = false;
-    bool paused_ = false;
     bool active_ = true;
     bool completed_ = false;
     bool inSequence_ = false;

@@ -77,11 +77,6 @@ int64_t DateTime::ToUnixUtc() const {
     return timegm(&fields);
 }
 
-int64_t DateTime::ToUnixLocal() const {
-    std::tm fields = FieldsOf(*this);
-    return std::mktime(&fields);
-}
-
 DateTime DateTime::AddSeconds(double seconds) const {
     return FromUnixUtc(static_cast<double>(ToUnixUtc()) + millisecond / 1000.0 + seconds);
 }

@@ -23,7 +23,6 @@ struct DateTime {
 
     /// Fields beyond their range carry over, so day 32 is in the next month.
     int64_t ToUnixUtc() const;
-    int64_t ToUnixLocal() const;
 
     DateTime AddSeconds(double seconds) const;
 

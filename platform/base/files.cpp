@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -70,6 +71,12 @@ bool IsContainedPath(std::string_view relativePath) {
 
 std::string InstallFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().string() + '/';
+}
+
+std::optional<std::string> UserDataFolder(const std::string& name) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return data + ("/" + name);
+    if (const char* home = std::getenv("HOME"); home && *home) return home + ("/.local/share/" + name);
+    return std::nullopt;
 }
 
 }  // namespace platform

@@ -43,4 +43,7 @@ bool IsContainedPath(std::string_view relativePath);
 /// The folder above the running program's, ending in "/". The built assets and the settings lie there.
 std::string InstallFolder();
 
+/// Where this user's programs keep the data of that name. Empty when there is no home folder.
+std::optional<std::string> UserDataFolder(const std::string& name);
+
 }  // namespace platform

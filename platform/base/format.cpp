@@ -122,14 +122,6 @@ std::string TextOf(const T& value, std::string_view style) {
     }
 }
 
-template <class Integer>
-Integer Truncate(double value) {
-    using Limits = std::numeric_limits<Integer>;
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(Limits::max())) return Limits::max();
-    return value <= static_cast<double>(Limits::min()) ? Limits::min() : static_cast<Integer>(value);
-}
-
 }  // namespace
 
 std::string FormatArg::ToString(std::string_view style) const {
@@ -167,11 +159,8 @@ double WidenDecimal(float value) {
 }
 
 int TruncateToInt(double value) {
-    return Truncate<int>(value);
-}
-
-int64_t TruncateToLong(double value) {
-    return Truncate<int64_t>(value);
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
 }  // namespace platform

@@ -61,6 +61,5 @@ double WidenDecimal(float value);
 
 /// The whole part, clamped to the type's range; not-a-number gives 0. A plain cast is undefined out of range.
 int TruncateToInt(double value);
-int64_t TruncateToLong(double value);
 
 }  // namespace platform

@@ -94,9 +94,14 @@ private:
 /// Constructs a T and, for an Object, runs its second phase.
 template <class T, class... Args>
 Ref<T> Make(Args&&... args) {
-    Ref<T> made(std::make_shared<T>(std::forward<Args>(args)...));
-    if constexpr (std::is_base_of_v<Object, T>) static_cast<Object&>(*made).OnCreated();
-    return made;
+    if constexpr (std::is_aggregate_v<T> && !std::is_constructible_v<T, Args...>) {
+        // Before version 16, Clang fills an aggregate only from braces.
+        return Make<T>(T{std::forward<Args>(args)...});
+    } else {
+        Ref<T> made(std::make_shared<T>(std::forward<Args>(args)...));
+        if constexpr (std::is_base_of_v<Object, T>) static_cast<Object&>(*made).OnCreated();
+        return made;
+    }
 }
 
 /// A handle to an Object that Make created. Empty for null, and inside the constructor and the destructor.

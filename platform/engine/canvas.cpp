@@ -23,15 +23,6 @@ Vec2 RectLayout::Size() const {
     return parent ? size + parent->Size() * (anchorMax - anchorMin) : size;
 }
 
-Vec2 RectLayout::AnchoredPosition() const {
-    return Owner()->transform.localPosition.XY() - anchorPoint_;
-}
-
-void RectLayout::SetAnchoredPosition(Vec2 position) {
-    Vec3& local = Owner()->transform.localPosition;
-    local = Vec3::From(anchorPoint_ + position, local.z);
-}
-
 Rect RectLayout::ScreenRect() const {
     for (Ref<SceneObject> object = Owner(); object; object = object->Parent()) {
         if (const Ref<Canvas> canvas = object->GetComponent<Canvas>()) {

@@ -20,9 +20,6 @@ public:
     Vec2 size{100, 100};
 
     Vec2 Size() const;
-    /// From the anchors to the pivot.
-    Vec2 AnchoredPosition() const;
-    void SetAnchoredPosition(Vec2 position);
     /// Where it is drawn, in screen pixels from the top left; empty when it is on no canvas.
     Rect ScreenRect() const;
 

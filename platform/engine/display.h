@@ -28,7 +28,6 @@ public:
     /// Opens a resizable window in the shape of the screen, as large as fits the display. Throws when there
     /// is no display.
     void OpenWindow(const std::string& title);
-    bool HasWindow() const { return window_ != nullptr; }
     /// From the coordinates of mouse events to screen pixels, both from the top left.
     Vec2 WindowToScreen(Vec2 point) const;
 

@@ -104,7 +104,6 @@ public:
 
     /// Holds for what is added from now on.
     void SetOrder(DrawOrder order) { order_ = order; }
-    DrawOrder Order() const { return order_; }
 
     /// Narrows drawing to the upright bounds of `rect` until the matching `PopClip`.
     void PushClip(const Matrix& transform, const Rect& rect);

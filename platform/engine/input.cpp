@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/base/frame.h"
-#include "platform/engine/screen.h"
 
 namespace platform {
 namespace {
@@ -25,16 +24,8 @@ bool Input::PointerWentDown() const {
     return HasEvent(events_, InputEvent::Kind::PointerDown);
 }
 
-bool Input::PointerWentUp() const {
-    return HasEvent(events_, InputEvent::Kind::PointerUp);
-}
-
 bool Input::KeyWentDown(Key key) const {
     return HasEvent(events_, InputEvent::Kind::KeyDown, key);
-}
-
-Vec2 Input::PointerPositionFromBottom() const {
-    return {position_.x, Screen::Size().y - position_.y};
 }
 
 void Input::BeginFrame() {

@@ -44,11 +44,8 @@ public:
 
     bool IsPointerHeld() const { return held_; }
     bool PointerWentDown() const;
-    bool PointerWentUp() const;
     /// Screen pixels from the top left.
     Vec2 PointerPosition() const { return position_; }
-    /// Screen pixels from the bottom left, with y pointing up.
-    Vec2 PointerPositionFromBottom() const;
     bool KeyWentDown(Key key) const;
 
     /// Says that the finger is drawing or rubbing, so that nobody reads a gesture into it until the next

@@ -93,11 +93,6 @@ void PreferenceStore::DeleteKey(const std::string& key) {
     if (values_.erase(key) > 0) MarkChanged();
 }
 
-void PreferenceStore::DeleteAll() {
-    values_.clear();
-    MarkChanged();
-}
-
 void PreferenceStore::MarkChanged() {
     if (!std::exchange(changed_, true)) AtEndOfFrame([] { Get().Save(); });
 }

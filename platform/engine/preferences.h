@@ -24,7 +24,6 @@ public:
 
     bool HasKey(const std::string& key) const { return values_.contains(key); }
     void DeleteKey(const std::string& key);
-    void DeleteAll();
 
     /// Replaces the file in one step when anything has changed. A failure is logged.
     void Save();

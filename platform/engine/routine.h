@@ -16,7 +16,7 @@ struct RoutineState;
 ///     Routine Blink(float seconds) { Show(); co_await Wait::Seconds(seconds); Hide(); }
 ///     StartRoutine(Blink(0.5f));
 ///
-/// It may await a `Wait`, a `WaitUntil`, another `Routine` (which then runs inside it) or the handle of a
+/// It may await a `Wait`, a `PolledWait`, another `Routine` (which then runs inside it) or the handle of a
 /// running one. Take parameters by value, and write it as a function, not as a capturing lambda: it outlives
 /// the call.
 class [[nodiscard]] Routine {
@@ -85,18 +85,6 @@ public:
     bool await_ready() const { return false; }
     void await_suspend(Routine::Frame frame) const;
     void await_resume() const {}
-};
-
-/// `co_await WaitUntil([&] { return request->IsDone(); });` Capture by reference: the routine's locals stay
-/// in place.
-template <class Condition>
-class WaitUntil final : public PolledWait {
-public:
-    explicit WaitUntil(Condition condition) : condition_(std::move(condition)) {}
-    bool KeepWaiting() const override { return !condition_(); }
-
-private:
-    Condition condition_;
 };
 
 /// Refers to a started routine; dropping the handle does not stop it.

@@ -5,17 +5,6 @@
 #include "platform/engine/time.h"
 
 namespace platform {
-namespace {
-
-Ref<SceneObject> FirstWith(const std::vector<Ref<SceneObject>>& objects, std::string SceneObject::*field,
-                           std::string_view value) {
-    for (const Ref<SceneObject>& object : objects) {
-        if ((*object).*field == value) return object;
-    }
-    return {};
-}
-
-}  // namespace
 
 Scene::~Scene() {
     for (const Ref<SceneObject>& root : roots_) root->Release();
@@ -32,11 +21,10 @@ std::vector<Ref<SceneObject>> Scene::Objects(bool includeInactive) const {
 }
 
 Ref<SceneObject> Scene::Find(std::string_view name) const {
-    return FirstWith(Objects(), &SceneObject::name, name);
-}
-
-Ref<SceneObject> Scene::FindWithTag(std::string_view tag) const {
-    return FirstWith(Objects(), &SceneObject::tag, tag);
+    for (const Ref<SceneObject>& object : Objects()) {
+        if (object->name == name) return object;
+    }
+    return {};
 }
 
 void Scene::DestroyDue() {

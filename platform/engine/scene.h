@@ -16,9 +16,8 @@ public:
     const std::vector<Ref<SceneObject>>& Roots() const { return roots_; }
     /// Every object, parents first.
     std::vector<Ref<SceneObject>> Objects(bool includeInactive = false) const;
-    /// The first active object of that name or tag, at any depth; empty when there is none.
+    /// The first active object of that name, at any depth; empty when there is none.
     Ref<SceneObject> Find(std::string_view name) const;
-    Ref<SceneObject> FindWithTag(std::string_view tag) const;
 
     /// Every running `T`, oldest first.
     template <class T>

@@ -135,11 +135,6 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) {
     return {};
 }
 
-int SceneObject::SiblingIndex() const {
-    RequireAlive();
-    return static_cast<int>(PlaceOf(Siblings(), this) - Siblings().begin());
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     RequireAlive();
     const Ref<SceneObject> self = RefOf(this);

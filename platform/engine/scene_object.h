@@ -112,7 +112,6 @@ public:
     const std::vector<Ref<SceneObject>>& Children() const { return children_; }
     /// A descendant by child names joined with "/", active or not; empty when there is none.
     Ref<SceneObject> Find(std::string_view path);
-    int SiblingIndex() const;
     /// The index is clamped to the places there are.
     void SetSiblingIndex(int index);
 

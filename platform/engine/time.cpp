@@ -16,7 +16,6 @@ struct Clocks : ProcessWide<Clocks> {
     float delta = 0;
     float smoothDelta = 0;
     float realDelta = 0;
-    float scale = 1;
     std::int64_t frames = 0;
     /// What the driven device clock would have shown at real time 0.
     std::optional<std::int64_t> drivenOrigin;
@@ -50,18 +49,10 @@ std::int64_t Time::FrameCount() {
     return Clocks::Get().frames;
 }
 
-float Time::Scale() {
-    return Clocks::Get().scale;
-}
-
-void Time::SetScale(float scale) {
-    Clocks::Get().scale = std::max(scale, 0.f);
-}
-
 void Time::Advance(double realSeconds) {
     constexpr float kSmoothing = 0.2f;
     Clocks& clocks = Clocks::Get();
-    const double gameSeconds = std::min(realSeconds, kLongestFrame) * clocks.scale;
+    const double gameSeconds = std::min(realSeconds, kLongestFrame);
     clocks.real += realSeconds;
     clocks.game += gameSeconds;
     clocks.realDelta = static_cast<float>(realSeconds);

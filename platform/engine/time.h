@@ -13,16 +13,13 @@ public:
     /// Sums of frame lengths are rounded; a deadline this close counts as reached.
     static constexpr double kTolerance = 1e-5;
 
-    /// Game time: real time multiplied by the scale.
+    /// Game time: real time without the stalls.
     static double Now();
     static float Delta();
     static float SmoothDelta();
     static double RealNow();
     static float RealDelta();
     static std::int64_t FrameCount();
-
-    static float Scale();
-    static void SetScale(float scale);
 
 private:
     friend class Engine;

@@ -65,15 +65,6 @@ Ref<Widget> Package::Create(std::string_view packageName, std::string_view itemN
     return blueprint ? Assemble(blueprint) : nullptr;
 }
 
-Ref<Widget> Package::CreateFromURL(std::string_view url) {
-    if (const auto [package, item] = ReadNamedAddress(url); package) return Create(package->Name(), item);
-    for (const auto& [name, package] : Registry::Get().packages) {
-        if (!url.starts_with(std::string(kAddressPrefix) + package->Id())) continue;
-        if (const Ref<const Blueprint> blueprint = package->ComponentAt(url)) return Assemble(blueprint);
-    }
-    return nullptr;
-}
-
 std::optional<std::string> Package::ItemURL(std::string_view packageName, std::string_view itemName) {
     const Ref<PackageSource> package = FindPackage(packageName);
     const std::string item(itemName);

@@ -32,7 +32,6 @@ public:
     /// Builds a component, as its registered class if it has one. Empty when the package is not loaded or has
     /// no such component.
     static Ref<Widget> Create(std::string_view packageName, std::string_view itemName);
-    static Ref<Widget> CreateFromURL(std::string_view url);
 
     /// The address of a component or picture, when the package is loaded and has one of that name.
     static std::optional<std::string> ItemURL(std::string_view packageName, std::string_view itemName);

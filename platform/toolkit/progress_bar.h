@@ -10,9 +10,8 @@ public:
     enum class TitleFormat : std::uint8_t { Percent, Fraction };
 
     double Value() const { return value_; }
-    /// Ends a running `TweenValue`. What lies outside 0 to `Max` shows as an empty or a full bar.
+    /// Ends a running `TweenValue`. What lies outside 0 to the maximum shows as an empty or a full bar.
     void SetValue(double value);
-    double Max() const { return max_; }
     void SetMax(double max);
     void SetTitleFormat(TitleFormat format);
 

@@ -119,12 +119,6 @@ void TextField::SetStyle(TextStyle style) {
     Invalidate();
 }
 
-void TextField::SetColor(Color color) {
-    TextStyle style = style_;
-    style.color = color;
-    SetStyle(std::move(style));
-}
-
 void TextField::SetFit(Fit fit) {
     if (std::exchange(fit_, fit) != fit) Invalidate();
 }

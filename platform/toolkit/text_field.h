@@ -39,7 +39,6 @@ public:
 
     const TextStyle& Style() const { return style_; }
     void SetStyle(TextStyle style);
-    void SetColor(Color color);
     void SetFit(Fit fit);
     void SetUpperCase(bool upperCase);
 

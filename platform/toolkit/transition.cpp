@@ -65,10 +65,6 @@ const std::string& Transition::Name() const {
     return plan_->name;
 }
 
-float Transition::Duration() const {
-    return plan_->duration;
-}
-
 void Transition::Play(Action<> onComplete) {
     if (IsDestroyed()) return;
     ++run_;

@@ -20,8 +20,6 @@ public:
     Transition(Ref<const TransitionPlan> plan, const Ref<Panel>& owner);
 
     const std::string& Name() const;
-    /// Seconds of one run.
-    float Duration() const;
 
     /// From the start. A run that is under way is dropped without completing. Hooks and `onComplete` are
     /// called from later frames, never from here.

@@ -70,7 +70,6 @@ public:
     /// The point that scaling and turning keep still, as a fraction of the size; the centre by default. With
     /// `asAnchor` the position is that point's as well.
     void SetPivot(Vec2 pivot, bool asAnchor = false);
-    Vec2 Pivot() const { return pivot_; }
     Vec2 Scale() const { return scale_; }
     void SetScale(Vec2 scale) { scale_ = scale; }
     /// From the present scale. It ends without completing when the widget is disposed.

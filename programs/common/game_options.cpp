@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <cstdlib>
 
+#include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/engine/texture.h"
@@ -19,10 +19,7 @@ constexpr int kUsageError = 2;
 constexpr int kSmallestSide = 64;
 
 std::string DefaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return std::string(data) + "/pelmora";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/pelmora";
+    if (const auto folder = UserDataFolder("pelmora")) return *folder;
     throw CLI::ValidationError("--data-dir", "needed, because HOME is not set");
 }
 

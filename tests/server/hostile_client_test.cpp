@@ -119,14 +119,14 @@ protected:
 TEST_F(HostileClientTest, NothingButALoginWorksBeforeTheLogin) {
     std::vector<Json> requests = SpoiledRequests(SizeOfRun(8, 1));
     std::ranges::copy(SoundRequests(), std::back_inserter(requests));
-    const auto logins = std::ranges::stable_partition(requests, std::not_fn(IsLogin));
+    const auto logins = std::stable_partition(requests.begin(), requests.end(), std::not_fn(IsLogin));
 
     const auto stranger = Connect();
-    SendAll(stranger, {requests.begin(), logins.begin()});
+    SendAll(stranger, {requests.begin(), logins});
     for (const Json& reply : stranger->inbox)
         EXPECT_THAT(reply["err"].AsString(), testing::AnyOf("NOT LOGGED IN", "UNKNOWN REQUEST"));
 
-    SendAll(stranger, {logins.begin(), logins.end()});
+    SendAll(stranger, {logins, requests.end()});
     stranger->inbox.clear();
     EXPECT_EQ(stranger->GetBasic().credit, client->login.basic->credit);
 }

@@ -70,7 +70,8 @@ void TaskListGCtrl::OnFreshView() {
 
 void TaskListGCtrl::SetTaskListItem() {
     taskList = model->TaskDic.GetOr(taskToggle).Values();
-    std::ranges::stable_partition(taskList, [](const Ref<TaskVO>& task) { return task->IsFinish(); });
+    std::stable_partition(taskList.begin(), taskList.end(),
+                          [](const Ref<TaskVO>& task) { return task->IsFinish(); });
     ui->list_taskList->SetItemCount(static_cast<int>(taskList.size()));
     SetUISize();
 }

@@ -35,13 +35,9 @@ TEST(EaseTest, CurvesHaveTheirShapesAndNoJumps) {
     }
 }
 
-TEST_F(TweenTest, WaitsThenEndsExactlyOnItsValue) {
-    const Ref<Tween> tween = CountTo(123456789.1, 1)->SetDelay(0.5f)->Pause();
-    Step(5);
-    tween->Play();
-    Step(0.4);
-    EXPECT_EQ(value_, -1);
-    Step(0.6);
+TEST_F(TweenTest, EndsExactlyOnItsValue) {
+    CountTo(123456789.1, 1);
+    Step(0.5);
     EXPECT_NEAR(value_ / 123456789.1, 0.75, 1e-4);
     Step(0.5);
     EXPECT_EQ(value_, 123456789.1);
@@ -53,17 +49,16 @@ TEST_F(TweenTest, EndsWithoutCompletingWhenKilledOrphanedOrThrowing) {
     CountTo(1, 1)->Kill();
     CountTo(1, 1);
     Tween::KillAll();
-    const Ref<Tween> orphan = CountTo(1, 1)->SetLoops(Tween::kForever);
+    CountTo(1, 1);
     owner_ = nullptr;
     Tween::To(0.f, 1.f, 1, [] { throw std::runtime_error("broken"); })->OnComplete(countCompletion_);
-    Tween::Delay(0, [] { Tween::KillAll(); });
-    Tween::Delay(0, countCompletion_);
+    Tween::To(0.f, 1.f, 0, [] { Tween::KillAll(); });
+    Tween::To(0.f, 1.f, 0, [] {})->OnComplete(countCompletion_);
 
     Step(2);
 
     EXPECT_EQ(value_, -1);
     EXPECT_EQ(completions_, 0);
-    EXPECT_FALSE(orphan->IsActive());
     EXPECT_EQ(TakeExceptions().size(), 1);
 }
 
@@ -80,25 +75,19 @@ TEST_F(TweenTest, EachStepOfASequenceStartsWhereTheLastEnded) {
     Step(0.25);
     EXPECT_EQ(completions_, 1);
 
-    ring->transform.localScale = {};
-    pulse()->Kill(true);
-    EXPECT_EQ(ring->transform.localScale, Vec3::All(1.5f));
     pulse();
     ring->Destroy();
     Step(2);
-    EXPECT_EQ(completions_, 2);
+    EXPECT_EQ(completions_, 1);
 }
 
-TEST_F(TweenTest, LoopsAndShakesReturnToTheStart) {
+TEST_F(TweenTest, AShakeReturnsToTheStart) {
     const Ref<SceneObject> camera = SceneObject::Create("camera");
     camera->transform.localPosition = {3, 4, 0};
     Tween::Shake(camera, 2, 0.2f, 100, 90);
-    CountTo(10, 1)->SetEase(Ease::Linear)->SetLoops(2, true);
     Step(1.25);
-    EXPECT_NEAR(value_, 7.5, 1e-3);
     EXPECT_NE(camera->transform.localPosition, (Vec3{3, 4, 0}));
     Step(1);
-    EXPECT_EQ(value_, 0);
     EXPECT_EQ(camera->transform.localPosition, (Vec3{3, 4, 0}));
 }
 

@@ -126,25 +126,23 @@ TEST_F(FrameLoopTest, ASignalTakesTheOrdinaryQuit) {
     EXPECT_THAT(Take(), ElementsAre("a quit", "a disabled", "a destroyed"));
 }
 
-TEST_F(FrameLoopTest, TheDeviceClockFollowsRealTimeAndGameTimeItsScale) {
-    Time::SetScale(0.5f);
+TEST_F(FrameLoopTest, TheDeviceClockFollowsRealTimeAndGameTimeLeavesOutStalls) {
     Step(10);
     EXPECT_EQ(Time::FrameCount(), 600);
     EXPECT_EQ(DeviceClock::UnixMilliseconds(), (kStartUnixSeconds + 10) * 1000);
-    EXPECT_NEAR(Time::Now(), 5, 1e-6);
+    EXPECT_NEAR(Time::Now(), 10, 1e-6);
 
     Engine::Get().RunFrame(100, false);
-    EXPECT_LT(Time::Now(), 6) << "a stall must not skip game time";
+    EXPECT_LT(Time::Now(), 11) << "a stall must not skip game time";
     EXPECT_EQ(DeviceClock::UnixSeconds(), kStartUnixSeconds + 110);
 }
 
 TEST_F(FrameLoopTest, APressAndItsReleaseReachTheGameTogetherOrNotAtAll) {
     Input& input = Input::Get();
     PointerDown({10, 80});
-    EXPECT_EQ(input.PointerPositionFromBottom(), (Vec2{10, 1200}));
     input.interceptor = [] { return true; };
     PointerUp();
-    EXPECT_TRUE(input.PointerWentUp());
+    EXPECT_EQ(input.Events().size(), 1);
     EXPECT_FALSE(input.IsPointerHeld());
 
     PointerDown({10, 80});
@@ -183,9 +181,13 @@ Routine Fail() {
     throw std::runtime_error("inner failure");
 }
 
+struct WaitForFifthFrame : PolledWait {
+    bool KeepWaiting() const override { return Time::FrameCount() < 5; }
+};
+
 Routine Nest(Routine inner, Trace* trace) {
     co_await inner;
-    co_await WaitUntil([] { return Time::FrameCount() >= 5; });
+    co_await WaitForFifthFrame();
     trace->push_back("outer " + std::to_string(Time::FrameCount()));
 }
 
@@ -196,11 +198,10 @@ Routine StopSelf(const RoutineHandle* handle, Trace* trace) {
 }
 
 TEST_F(FrameLoopTest, EachWaitEndsOnItsFrame) {
-    Time::SetScale(0.5f);
     const auto start = [&](Wait wait, const char* note) {
         Routines::Start(ProcessOwner(), NoteAfter(wait, &trace_, note));
     };
-    start(Wait::Seconds(0.1f), "game");
+    start(Wait::Seconds(0.2f), "game");
     start(Wait::RealSeconds(0.1f), "real");
     start(Wait::EndOfFrame(), "end");
     start(Wait::FixedStep(), "fixed");
@@ -208,7 +209,7 @@ TEST_F(FrameLoopTest, EachWaitEndsOnItsFrame) {
     Routines::Start(ProcessOwner(), Nest(NoteAfter(Wait::NextFrame(), &trace_, "inner"), &trace_));
     EXPECT_THAT(trace_, IsEmpty());
     Step(1);
-    EXPECT_THAT(trace_, ElementsAre("zero 1", "inner 1", "end 1", "fixed 3", "outer 5", "real 6", "game 12"));
+    EXPECT_THAT(trace_, ElementsAre("zero 1", "inner 1", "end 1", "fixed 2", "outer 5", "real 6", "game 12"));
 }
 
 TEST_F(FrameLoopTest, ARoutineEndsWithItsOwnerItsHandleOrAnException) {

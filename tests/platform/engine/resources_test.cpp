@@ -66,8 +66,8 @@ TEST_F(ResourcesTest, ATemplateAddsToTheOneItExtends) {
     const Ref<SceneObject> card = Resources::Load<ObjectTemplate>("card")->Instantiate();
     EXPECT_EQ(card->layer, Layers::kUI);
     EXPECT_EQ(card->transform.localPosition, (Vec3{3, 4, 0}));
-    EXPECT_EQ(card->Find("first")->SiblingIndex(), 0);
-    EXPECT_EQ(card->Find("second")->SiblingIndex(), 1);
+    EXPECT_EQ(card->Children().at(0)->name, "first");
+    EXPECT_EQ(card->Children().at(1)->name, "second");
     EXPECT_THAT([] { Resources::Load<ObjectTemplate>("loop")->Instantiate(); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("extends itself")));
 }

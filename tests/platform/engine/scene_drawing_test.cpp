@@ -66,7 +66,6 @@ TEST_F(SceneDrawingTest, ACanvasScalesAndAnchorsItsRectangles) {
             {"type": "CanvasPicture", "color": "#f00"}]}]})");
     const auto corner = canvas->Find("corner")->GetComponent<RectLayout>();
     EXPECT_EQ(PixelRect::Nearest(corner->ScreenRect()), (PixelRect{15, 30, 150, 75}));
-    EXPECT_EQ(corner->AnchoredPosition(), (Vec2{10, -20}));
     EXPECT_EQ(At(16, 31), kRed);
 
     const auto square = AddSquare(kGreen, {});

@@ -72,7 +72,7 @@ TEST_F(PackageTest, RegisteredClassesAreBuiltWhetherRegisteredBeforeOrAfterLoadi
     EXPECT_FALSE(Package::Create("test", "card").As<Card>());
 
     WidgetFactory::Register<Card>("ui://test0000c");
-    EXPECT_TRUE(Package::CreateFromURL("ui://test0000c").Cast<Card>()->badgeWasComplete);
+    EXPECT_TRUE(Package::Create("test", "card").Cast<Card>()->badgeWasComplete);
     EXPECT_FALSE(Package::Create("test", "nothing"));
     EXPECT_FALSE(Package::Create("nothing", "card"));
 
