@@ -195,7 +195,7 @@ BigInteger BigInteger::RightShift(const BigInteger& value, int shiftCount) {
     return Wide::ToWords(Wide::Of(value) >> CheckedShift(shiftCount));
 }
 
-BigInteger BigInteger::Pow(BigInteger power) const {
+BigInteger BigInteger::Pow(const BigInteger& power) const {
     if (power.IsNegative()) throw std::out_of_range("power");
     Number result = 1;
     Number base = Wide::Of(*this);

@@ -68,7 +68,7 @@ public:
     static BigInteger Abs(const BigInteger& value) { return value.IsNegative() ? value.Negate() : value; }
     BigInteger Negate() const { return Subtract(0, *this); }
     /// Throws std::out_of_range for a negative power.
-    BigInteger Pow(BigInteger power) const;
+    BigInteger Pow(const BigInteger& power) const;
 
     /// -1, 0 or 1.
     static int Compare(const BigInteger& leftSide, const BigInteger& rightSide);

@@ -168,7 +168,8 @@ Ref<Panel> UIMgr::LoadUI(const BaseUI& ui) {
 bool UIMgr::CreateUI(const Ref<BaseUI>& ui) {
     const UIInfo& info = ui->uiInfo;
     if (ui->uiName.empty()) {
-        LogUtil::LogErrorFormat("[UIMgr]Create {0} {1}/{2} UI Name Is Null", TypeName(typeid(*ui.Get())),
+        const BaseUI& view = *ui;
+        LogUtil::LogErrorFormat("[UIMgr]Create {0} {1}/{2} UI Name Is Null", TypeName(typeid(view)),
                                 info.packageName, info.assetName);
         return false;
     }

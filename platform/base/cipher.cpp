@@ -50,7 +50,7 @@ Bytes RunCipher(const EVP_CIPHER* cipher, ByteView input, std::string_view key, 
         ERR_clear_error();
         throw std::runtime_error("the cipher failed: the key or the data is wrong");
     }
-    output.resize(static_cast<std::size_t>(written + tail));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(tail));
     return output;
 }
 

@@ -98,7 +98,7 @@ void DesktopHost::Define(const char* name, const char* signature, Body body) {
     operations_[name] = {signature, {this, run}};
 }
 
-void DesktopHost::DefineAnswer(const char* name, NativeValue answer, const char* signature) {
+void DesktopHost::DefineAnswer(const char* name, const NativeValue& answer, const char* signature) {
     Define(name, signature, [answer] { return answer; });
 }
 
@@ -164,7 +164,7 @@ void DesktopHost::DefineSystem() {
     for (const char* name : {"directorInitSuccess", "hideSplashPage", "queryPurchaseHistory"})
         DefineAnswer(name, {});
 
-    const auto phoneOnly = [this](const char* name, const char* signature, std::string what) {
+    const auto phoneOnly = [this](const char* name, const char* signature, const std::string& what) {
         Define(name, signature, [this, what] { Toast("On a phone, this opens " + what + "."); });
     };
     phoneOnly("feedback", "s", "a feedback mail");

@@ -67,7 +67,7 @@ private:
     /// `body` takes the first argument as a text, or nothing, and returns a result, or nothing.
     template <class Body>
     void Define(const char* name, const char* signature, Body body);
-    void DefineAnswer(const char* name, NativeValue answer, const char* signature = "");
+    void DefineAnswer(const char* name, const NativeValue& answer, const char* signature = "");
     void DefineFacts();
     void DefineAccount();
     void DefineSystem();

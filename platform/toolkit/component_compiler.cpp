@@ -78,6 +78,7 @@ Target Resolve(const Field& field, const Subject& subject) {
 /// In the order in which they must be applied.
 std::vector<Target> ResolveAll(const std::vector<Field>& fields, const Subject& subject) {
     std::vector<Target> targets;
+    targets.reserve(fields.size());
     for (const Field& field : fields) targets.push_back(Resolve(field, subject));
     std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
         return std::pair(a.path.size(), a.attribute) < std::pair(b.path.size(), b.attribute);

@@ -72,7 +72,8 @@ int DrawTopicCard(Player player) {
 void GrantPieces(Player player, int cardId, int pieces) {
     const GameData& data = player.world.data;
     ConstellationCard* known = FindCard(player, cardId);
-    ConstellationCard& card = known ? *known : player.State<TopicCards>().cards.emplace_back(cardId);
+    ConstellationCard& card =
+        known ? *known : player.State<TopicCards>().cards.emplace_back(ConstellationCard{cardId});
     const int levelBefore = card.lv;
 
     card.chip += pieces;

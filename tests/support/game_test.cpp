@@ -8,6 +8,7 @@
 #include "framework/ui/base_ui.h"
 #include "platform/base/text.h"
 #include "platform/engine/time.h"
+#include "server/world.h"
 
 using namespace platform;
 namespace Driver = programs::Driver;
@@ -121,6 +122,34 @@ std::string GameTest::Text(std::string_view path) const {
 
 bool GameTest::IsEnabled(std::string_view path) const {
     return Report(path).enabled;
+}
+
+void GameTest::PushInfo(const std::string& blocks, double thenSeconds) {
+    Server().PushText(R"({"type":"S2C_info","data":{)" + blocks + "}}");
+    Step(thenSeconds);
+}
+
+void GameTest::EditAccount(const std::function<void(server::Account&)>& edit) {
+    Server().EditPlayer([&](server::Player player) {
+        edit(player.State<server::Account>());
+        player.PushInfo({"basic", "personal"});
+    });
+    Step(kSettleSeconds);
+}
+
+void GameTest::SetDiamonds(int amount) {
+    EditAccount([&](server::Account& account) { account.credit = amount; });
+}
+
+int GameTest::ServerCredit() {
+    int credit = 0;
+    Server().EditPlayer([&](server::Player player) { credit = player.State<server::Account>().credit; });
+    return credit;
+}
+
+void GameTest::HostReports(const std::string& callback, const std::string& text) {
+    Host().Simulate(callback, text);
+    Step(kSettleSeconds);
 }
 
 std::vector<std::string> GameTest::TakeHostCalls() {

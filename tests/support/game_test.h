@@ -10,6 +10,10 @@
 #include "server/local_server.h"
 #include "tests/support/engine_test.h"
 
+namespace server {
+struct Account;
+}
+
 /// The real client against the local server, in this process, repeatably. On top of `EngineTest` (`Step`,
 /// `StepUntil`, `Logged`, failing on logged exceptions) it plays the game by widget paths such as
 /// "LoginUI/btn_close":
@@ -73,9 +77,18 @@ protected:
     server::LocalServer& Server() { return Game().Server(); }
     /// The "data" of each request of that name that the server has received in this run.
     std::vector<platform::Json> Requests(std::string_view name) { return Server().GetJournal().DataOf(name); }
+    void AddFault(server::ReplyFault fault) { Server().GetFaults().replies.push_back(std::move(fault)); }
+    /// An `S2C_info` that nobody asked for, with these members in its "data".
+    void PushInfo(const std::string& blocks, double thenSeconds = 0.1);
+    /// Changes the account on the server, which tells the client, and lets the game settle.
+    void EditAccount(const std::function<void(server::Account&)>& edit);
+    void SetDiamonds(int amount);
+    int ServerCredit();
 
     platform::DesktopHost& Host() { return Game().Host(); }
     void SetAdMode(platform::AdMode mode) { Host().adMode = mode; }
+    /// Makes the host raise one of its callbacks, and lets the game settle.
+    void HostReports(const std::string& callback, const std::string& text);
     /// The host calls since either of these two was last asked, each as its words joined by spaces: "onEvent
     /// share".
     std::vector<std::string> TakeHostCalls();

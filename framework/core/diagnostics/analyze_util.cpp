@@ -9,7 +9,7 @@ void AnalyzeUtil::PrintExtractStackTrace() {
     LogUtil::LogFormat("[AnalyzeUtil]PrintExtractStackTrace:\n{0}", CurrentStackTrace());
 }
 
-void AnalyzeUtil::PrintCurrStackTrace(std::source_location caller) {
+void AnalyzeUtil::PrintCurrStackTrace(SourceLocation caller) {
     const std::string frame =
         Format("at {0} in {1}:{2}", caller.function_name(), caller.file_name(), caller.line());
     std::string text = Format("当前堆栈跟踪级别:{0}\n", frame);

@@ -54,7 +54,7 @@ void DFAMaskWorder::Insert(DFANode& root, std::u32string_view characters, size_t
     DFANode* node = &root;
     for (const char32_t character : characters.substr(index)) {
         const auto child = std::ranges::find(node->nodes, character, &DFANode::character);
-        node = child != node->nodes.end() ? &*child : &node->nodes.emplace_back(character);
+        node = child != node->nodes.end() ? &*child : &node->nodes.emplace_back(DFANode{character});
     }
     node->flag = 1;
 }

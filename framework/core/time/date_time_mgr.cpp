@@ -18,7 +18,8 @@ struct Epoch : ProcessWide<Epoch> {
 };
 
 DateTime LocalTimeAt(std::int64_t unixMilliseconds) {
-    DateTime time = DateTime::FromUnixLocal(static_cast<double>(unixMilliseconds / 1000));
+    const std::int64_t wholeSeconds = unixMilliseconds / 1000;
+    DateTime time = DateTime::FromUnixLocal(static_cast<double>(wholeSeconds));
     time.millisecond = static_cast<int>(unixMilliseconds % 1000);
     return time;
 }

@@ -11,11 +11,6 @@ namespace {
 class HostCallbacksTest : public GameTest {
 protected:
     void SetUp() override { StartGame(); }
-
-    void Report(const std::string& callback, const std::string& text) {
-        Host().Simulate(callback, text);
-        Step(kSettleSeconds);
-    }
 };
 
 TEST_F(HostCallbacksTest, OnlyASuccessfulSignInChangesTheProfileAndItKeepsWhatItDoesNotBring) {
@@ -25,13 +20,13 @@ TEST_F(HostCallbacksTest, OnlyASuccessfulSignInChangesTheProfileAndItKeepsWhatIt
     const size_t sentBefore = Requests("C2S_set_personal").size();
 
     Open(UICtrlMsg::C_OpenLoginUI);
-    Report("onLoginBindToken", R"({"isSuccess":false,"nick":"Eve","email":"eve@example.com"})");
-    Report("onAccountKitMobile", "");
+    HostReports("onLoginBindToken", R"({"isSuccess":false,"nick":"Eve","email":"eve@example.com"})");
+    HostReports("onAccountKitMobile", "");
     EXPECT_FALSE(IsOpen("LoginUI"));
     EXPECT_EQ(info->personal->nick.Str(), "Old");
     EXPECT_EQ(Requests("C2S_set_personal").size(), sentBefore);
 
-    Report("onLoginBindToken", R"({"isSuccess":true,"nick":"Ann","email":"ann@example.com"})");
+    HostReports("onLoginBindToken", R"({"isSuccess":true,"nick":"Ann","email":"ann@example.com"})");
     EXPECT_EQ(info->personal->invited, 1);
     EXPECT_EQ(info->personal->redeem_cnt, 2);
     EXPECT_EQ(info->personal->redeem_email.Str(), "a@b.c");
@@ -42,10 +37,10 @@ TEST_F(HostCallbacksTest, OnlyASuccessfulSignInChangesTheProfileAndItKeepsWhatIt
 }
 
 TEST_F(HostCallbacksTest, RewardedVideosAndAllSharesCountTowardsTheirTasks) {
-    Report("onVideoAdRewarded", "house");
-    Report("onVideoAdClosed", "house");
-    Report("shareSuccess", "true");
-    Report("shareSuccess", "false");
+    HostReports("onVideoAdRewarded", "house");
+    HostReports("onVideoAdClosed", "house");
+    HostReports("shareSuccess", "true");
+    HostReports("shareSuccess", "false");
     const Json life = ToJson(PreferencesMgr::Instance()->preferences)["life"];
     EXPECT_EQ(life["Watch_N_videos"].AsInt(), 1);
     EXPECT_EQ(life["Have_N_share"].AsInt(), 2);

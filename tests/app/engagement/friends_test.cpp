@@ -35,11 +35,6 @@ protected:
         Step(1);
         return Text("BasicInfoUI/com_Info/text_diamond");
     }
-
-    void PushInfo(const std::string& data) {
-        Server().PushText(R"({"type": "S2C_info", "data": )" + data + "}");
-        Step(kSettleSeconds);
-    }
 };
 
 TEST_F(FriendsTest, ANewPlayerIsAskedForACodeUntilARightOneHasPaid) {
@@ -97,7 +92,8 @@ TEST_F(FriendsTest, AnotherClientFollowsTheInvitationAndBroadcasts) {
     guest->Take<S2C_broadcast>();
     EXPECT_EQ(guest->Take<S2C_broadcast>().msg->def.Str(), "Welcome!");
 
-    PushInfo(R"({"basic": {"gifts_switch": false}, "invite_wakeup": {"summary": {"count": 3}}})");
+    PushInfo(R"("basic": {"gifts_switch": false}, "invite_wakeup": {"summary": {"count": 3}})",
+             kSettleSeconds);
     EXPECT_EQ(Text("InviteUI/com_invitedStatus/text_diamondsNumber"), "1000");
     EXPECT_EQ(Text("InviteUI/text_invatationRewards"), "3000");
 
@@ -126,7 +122,7 @@ TEST_F(FriendsTest, AVideoWakesASimulatedFriendAndCollects) {
     EXPECT_THAT(Requests("C2S_invite_wakeup"), IsEmpty());
 
     SetAdMode(AdMode::Rewarded);
-    Server().GetFaults().replies.push_back({.request = "C2S_invite_wakeup_collect", .error = "BUSY"});
+    AddFault({.request = "C2S_invite_wakeup_collect", .error = "BUSY"});
     Tap("WakeUpUI/btn_free");
     Step(1);
     EXPECT_FALSE(IsOpen("HugeWinUI"));
@@ -145,8 +141,9 @@ TEST_F(FriendsTest, TheFriendListTakesIncompleteRowsAndIgnoresALateHead) {
     Open(UICtrlMsg::C_OpenWakeUpUI);
     // The first list is replaced while its head downloads.
     Server().PushText(R"({"type": "S2C_info", "data": {"rank_commision": [{"icon": ")" + head + R"("}]}})");
-    PushInfo(R"({"invite_wakeup": {}, "rank_commision": [
-        {"nick": "Ann", "pending_commission": {"a": 2147483647, "b": 15}}, {"nick": "Bob"}, null]})");
+    PushInfo(R"("invite_wakeup": {}, "rank_commision": [
+        {"nick": "Ann", "pending_commission": {"a": 2147483647, "b": 15}}, {"nick": "Bob"}, null])",
+             kSettleSeconds);
 
     EXPECT_THAT(Server().GetJournal().downloads, SizeIs(1));
     EXPECT_EQ(Find("WakeUpUI/list_friendList/0/gld_head").Cast<Loader>()->URL(),

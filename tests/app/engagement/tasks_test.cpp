@@ -39,17 +39,6 @@ protected:
         return ServerCredit() - before;
     }
 
-    int ServerCredit() {
-        int credit = 0;
-        Server().EditPlayer([&](server::Player player) { credit = player.State<server::Account>().credit; });
-        return credit;
-    }
-
-    void PushInfo(const std::string& blocks) {
-        Server().PushText(R"({"type":"S2C_info","data":{)" + blocks + "}}");
-        Step(0.1);
-    }
-
     void PushCheckIn(int day, int nextTime) {
         PushInfo(R"("basic":{"daily_check_in":)" + ToJson(BasicDailyCheckIn{day, nextTime}).Dump() + "}");
     }
@@ -72,7 +61,7 @@ protected:
 
 TEST_F(CheckInTest, PaysOnceADayAndAnnouncesIt) {
     Open(UICtrlMsg::C_OpenCheckInUI);
-    Server().GetFaults().replies.push_back({.request = "C2S_daily_check_in", .delay = 2});
+    AddFault({.request = "C2S_daily_check_in", .delay = 2});
     Tap(kButton);
     Tap(kButton);
     EXPECT_EQ(Collect(), 200);
@@ -129,7 +118,7 @@ TEST_F(CheckInTest, AFailedVideoOrARefusalLeavesItOpenForAnotherTry) {
     EXPECT_THAT(Requests("C2S_daily_check_in"), IsEmpty());
 
     SetAdMode(AdMode::Rewarded);
-    Server().GetFaults().replies.push_back({.request = "C2S_daily_check_in", .error = "BUSY"});
+    AddFault({.request = "C2S_daily_check_in", .error = "BUSY"});
     Tap(kButton);
     Step(2);
     EXPECT_THAT(TakeEvents(), Contains("checkin_ui_checkin_btn_click_failed"));

@@ -32,8 +32,6 @@ protected:
         Step(0.3);
     }
 
-    void Fail(server::ReplyFault fault) { Server().GetFaults().replies.push_back(std::move(fault)); }
-
     void ExpectLobby(const std::string& diamonds) {
         AwaitClosed("GoldenEggsUI");
         AwaitClosed("HugeWinUI");
@@ -85,13 +83,13 @@ TEST_F(GoldenEggsTest, ThePrizeRowShowsWhatTheConfigurationHas) {
 }
 
 TEST_F(GoldenEggsTest, EitherRefusalIsShownAndLeadsToTheLobby) {
-    Fail({.request = "C2S_golden_egg", .error = "NO EGGS"});
+    AddFault({.request = "C2S_golden_egg", .error = "NO EGGS"});
     OpenEggs();
     EXPECT_EQ(Text("TipsUI/com_tipContent/text_content"), "NO EGGS");
     ExpectLobby("1000");
     AwaitClosed("TipsUI");
 
-    Fail({.request = "C2S_egg_award", .error = "NO PRIZE"});
+    AddFault({.request = "C2S_egg_award", .error = "NO PRIZE"});
     OpenEggs();
     TapEgg(0);
     AwaitView("HugeWinUI");
@@ -111,9 +109,9 @@ TEST_F(GoldenEggsTest, ADeclinedMissingOrIncompletePrizeIsNotClaimed) {
     // This visit leaves a reply behind, which the next must not use.
     OpenEggs();
     Tap("BasicInfoUI/com_titleInfo/btn_back");
-    Fail({.request = "C2S_golden_egg", .isDropped = true});
-    Fail({.request = "C2S_golden_egg",
-          .replacement = R"({"type": "S2C_golden_egg", "err": "", "data": {"type": "card_chip"}})"});
+    AddFault({.request = "C2S_golden_egg", .isDropped = true});
+    AddFault({.request = "C2S_golden_egg",
+              .replacement = R"({"type": "S2C_golden_egg", "err": "", "data": {"type": "card_chip"}})"});
     for (int visit = 0; visit < 2; ++visit) {
         OpenEggs();
         TapEgg(0);

@@ -54,10 +54,7 @@ protected:
         Step(0.2);
     }
 
-    void PushBasic(const std::string& members) {
-        Server().PushText(R"({"type":"S2C_info","data":{"basic":{)" + members + "}}}");
-        Step(0.2);
-    }
+    void PushBasic(const std::string& members) { PushInfo(R"("basic":{)" + members + "}", 0.2); }
 
     /// The entries with which the scratch page is asked to open from now on.
     Ref<std::vector<MainItemBean>> WatchOpenedCards() {

@@ -47,14 +47,6 @@ protected:
                             lucky + R"(, "your_numbers": )" + yours + "}}"}};
     }
 
-    void SetDiamonds(int amount) {
-        Server().EditPlayer([&](server::Player player) {
-            player.State<server::Account>().credit = amount;
-            player.PushInfo({"basic"});
-        });
-        Step(kSettleSeconds);
-    }
-
     bool OffersVideo() const { return IsVisible(Format("{0}/text_desc_1", kBuy)); }
     static std::string NumberOf(const std::string& cell) {
         return Part(cell + "/Text")->GetComponent<CanvasText>()->text;

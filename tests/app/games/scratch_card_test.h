@@ -57,8 +57,7 @@ protected:
 
     /// On the server and in the client.
     void ExpectDiamonds(int amount) {
-        Server().EditPlayer(
-            [&](server::Player player) { EXPECT_EQ(player.State<server::Account>().credit, amount); });
+        EXPECT_EQ(ServerCredit(), amount);
         EXPECT_EQ(PreferencesMgr::Instance()->credit, amount);
     }
 };

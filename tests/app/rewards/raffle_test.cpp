@@ -51,27 +51,17 @@ protected:
         Open(UICtrlMsg::C_OpenRaffleUI);
     }
 
-    void SetDiamonds(int diamonds) {
-        Server().EditPlayer([&](Player player) {
-            player.State<server::Account>().credit = diamonds;
-            player.PushInfo({"basic"});
-        });
-        Step(kSettleSeconds);
-    }
-
     void AwardPrize(int rank) {
         Server().EditPlayer(
             [&](Player player) { player.State<server::RaffleAccount>().unclaimedRanks = {rank}; });
     }
 
-    void Inject(server::ReplyFault fault) { Server().GetFaults().replies.push_back(std::move(fault)); }
-
     /// Every later answer to that request has this JSON as its data.
     void AnswerWith(std::string_view request, std::string_view data) {
         Server().GetFaults().replies.clear();
-        Inject({.request = std::string(request),
-                .times = 100,
-                .replacement = Format(R"({{"type":"S2C{0}","data":{1}}})", request.substr(3), data)});
+        AddFault({.request = std::string(request),
+                  .times = 100,
+                  .replacement = Format(R"({{"type":"S2C{0}","data":{1}}})", request.substr(3), data)});
         Step(kRefreshSeconds + kSettleSeconds);
     }
 
@@ -186,8 +176,8 @@ TEST_F(RaffleTest, PacksGetCheaperAndCostExactlyWhatTheRowShows) {
 TEST_F(RaffleTest, EachBannerShowsThePurchaseThatWasAnswered) {
     OpenRaffle();
     SetDiamonds(5000);
-    Inject({.request = kBuy, .error = "BUSY", .delay = 2});
-    Inject({.request = kBuy, .times = 2, .delay = 2});
+    AddFault({.request = kBuy, .error = "BUSY", .delay = 2});
+    AddFault({.request = kBuy, .times = 2, .delay = 2});
     for (const int row : {2, 1, 2}) Tap(Pack(row));
 
     ASSERT_TRUE(StepUntil([&] { return Count("TicketBannerUI") == 1; }));
@@ -264,12 +254,12 @@ TEST_F(RaffleTest, AnAnswerOlderThanTheClaimDoesNotOfferThePrizeAgainButARefused
     OpenRaffle();
     AwardPrize(1);
     AwaitView(kPopUp);
-    Inject({.request = kClaim, .error = "BUSY"});
+    AddFault({.request = kClaim, .error = "BUSY"});
     Tap(kClaimButton);
     AwaitView(kPopUp);
 
-    Inject({.request = kAskState, .delay = 1});
-    Inject({.request = kClaim, .delay = 1});
+    AddFault({.request = kAskState, .delay = 1});
+    AddFault({.request = kClaim, .delay = 1});
     CtrlDispatcher::Instance()->Dispatch(CtrlMsg::FreshRaffleBasicInfo);
     Tap(kClaimButton);
     Step(kRefreshSeconds);
@@ -288,10 +278,10 @@ TEST_F(RaffleTest, RefreshingOutlivesRefusalsLostRepliesAndTimeOffline) {
         EXPECT_GT(Requests(kAskWinners).size(), winners) << after;
     };
 
-    for (const char* request : {kAskState, kAskWinners}) Inject({.request = request, .error = "BUSY"});
+    for (const char* request : {kAskState, kAskWinners}) AddFault({.request = request, .error = "BUSY"});
     expectRefreshing("a refusal");
 
-    for (const char* request : {kAskState, kAskWinners}) Inject({.request = request, .isDropped = true});
+    for (const char* request : {kAskState, kAskWinners}) AddFault({.request = request, .isDropped = true});
     Step(kRefreshSeconds + kSettleSeconds);
     const size_t asked = Requests(kAskState).size();
     Step(kRefreshSeconds);
@@ -307,9 +297,9 @@ TEST_F(RaffleTest, RefreshingOutlivesRefusalsLostRepliesAndTimeOffline) {
 }
 
 TEST_F(RaffleTest, OddAnswersLeaveTheScreenUsable) {
-    Inject({.request = kAskWinners,
-            .times = 2,
-            .replacement = R"({"type":"S2C_common_raffle_history","data":{"history":[]}})"});
+    AddFault({.request = kAskWinners,
+              .times = 2,
+              .replacement = R"({"type":"S2C_common_raffle_history","data":{"history":[]}})"});
     OpenRaffle();
     EXPECT_EQ(Text("RaffleUI/text_winNumber"), "?");
     EXPECT_FALSE(IsVisible("RaffleUI/com_palyer/text_playerID"));

@@ -30,14 +30,6 @@ class RedeemTest : public GameTest {
 protected:
     void SetUp() override { StartGame(); }
 
-    void EditAccount(const std::function<void(server::Account&)>& edit) {
-        Server().EditPlayer([&](server::Player player) {
-            edit(player.State<server::Account>());
-            player.PushInfo({"basic", "personal"});
-        });
-        Step(kSettleSeconds);
-    }
-
     void SetBalances(int credit, double dollars) {
         EditAccount([&](server::Account& account) {
             account.credit = credit;
@@ -65,11 +57,6 @@ protected:
         Find("RedeemLoginUI/textp_email").Cast<TextInput>()->SetText(email);
         Find("RedeemLoginUI/textp_retype").Cast<TextInput>()->SetText(retyped);
         Tap("RedeemLoginUI/btn_redeem");
-    }
-
-    void Report(const std::string& callback, const std::string& text) {
-        Host().Simulate(callback, text);
-        Step(kSettleSeconds);
     }
 
     /// The tip on show, which is then waited out.
@@ -112,7 +99,7 @@ TEST_F(RedeemTest, AnExchangeTakesTheLargestStepAndThePageFollowsBothBalances) {
 
 TEST_F(RedeemTest, ACountryWithoutACatalogueGetsThatOfTheUSAndItIsKept) {
     CommonGlobal::Instance()->ConfData()->redeem_cash->country = "NZ";
-    Server().GetFaults().replies.push_back({.request = "C2S_gift_list", .error = "BUSY"});
+    AddFault({.request = "C2S_gift_list", .error = "BUSY"});
     for (int opening = 0; opening < 2; ++opening) {
         Open(UICtrlMsg::C_OpenRedeemUI);
         Tap("RedeemUI/btn_close");
@@ -130,8 +117,7 @@ TEST_F(RedeemTest, ACountryWithoutACatalogueGetsThatOfTheUSAndItIsKept) {
 
 TEST_F(RedeemTest, TheCatalogueSkipsPayPalAndGapsAndDrawsSignsAsTheyStand) {
     CommonGlobal::Instance()->ConfData()->redeem_cash->currency = "[/color]{0}";
-    Server().GetFaults().replies.push_back(
-        {.request = "C2S_gift_list", .replacement = R"({"type":"S2C_gift_list","data":{"gift_list":[
+    AddFault({.request = "C2S_gift_list", .replacement = R"({"type":"S2C_gift_list","data":{"gift_list":[
             null, {"provider":"PayPal","gifts":[{"id":1}]}, {"provider":"iTunes"},
             {"provider":"Steam Wallet","gifts":[null, {"id":2,"currency":"€","amount":0.5,"credit":9}]},
             {"provider":"Corner Shop","gifts":[{"id":3}]}]}})"});
@@ -209,21 +195,21 @@ TEST_F(RedeemTest, OnlyARealSignInCarriesAWaitingPressOnAndWithTheAddressThatWas
     SetBalances(0, 5);
     OpenPayPalForm();
     Press();
-    Report("onLoginBindToken", R"({"isSuccess":false})");
-    Report("onAccountKitMobile", "555");
+    HostReports("onLoginBindToken", R"({"isSuccess":false})");
+    HostReports("onAccountKitMobile", "555");
     EXPECT_THAT(TakeHostCalls(), Not(Contains(StartsWith("accountKitTokenCheck"))));
     EXPECT_THAT(Requests("C2S_redeem_cash"), IsEmpty());
 
     Find("RedeemLoginUI/textp_email").Cast<TextInput>()->SetText("changed");
     Tap("RedeemLoginUI/btn_facebook");
-    Report("onAccountKitMobile", "555");
+    HostReports("onAccountKitMobile", "555");
     ASSERT_THAT(Requests("C2S_redeem_cash"), SizeIs(1));
     EXPECT_EQ(Requests("C2S_redeem_cash")[0]["redeem_email"].AsString(), kEmail);
 
     // Nobody has pressed in this form.
     Tap("RedeemLoginUI/btn_close");
     OpenPayPalForm();
-    Report("onLoginBindToken", R"({"isSuccess":true,"email":"ann@example.com"})");
+    HostReports("onLoginBindToken", R"({"isSuccess":true,"email":"ann@example.com"})");
     EXPECT_THAT(Requests("C2S_redeem_cash"), SizeIs(1));
 }
 

@@ -135,9 +135,8 @@ TEST_F(LoginTest, OnlyAnUnreadableStoredIdIsReplaced) {
 }
 
 TEST_F(LoginTest, ARefusalIsNoLoginAndRetryGetsIn) {
-    Faults().replies.push_back(
-        {.request = "C2S_reg_login",
-         .replacement = R"({"type":"S2C_reg_login","err":"BANNED","data":{"uid":"x","conf":{}}})"});
+    AddFault({.request = "C2S_reg_login",
+              .replacement = R"({"type":"S2C_reg_login","err":"BANNED","data":{"uid":"x","conf":{}}})"});
     Launch();
     AwaitView("ReconnectUI");
     EXPECT_FALSE(LoginData());
@@ -241,7 +240,7 @@ TEST_F(LoginTest, ADownloadThatOutlivesItsConnectionCompletesNoLogin) {
 }
 
 TEST_F(LoginTest, LoadingGoesOnWhenItsInfoReplyIsLostWithTheConnection) {
-    Faults().replies.push_back({.request = "C2S_info", .isDropped = true});
+    AddFault({.request = "C2S_info", .isDropped = true});
     Launch();
     EXPECT_FALSE(GameStarts(3));
     DropConnectionAndLogInAgain();
@@ -254,8 +253,8 @@ TEST_F(LoginTest, HeartbeatsKeepTheSessionAndTheServerClock) {
     EXPECT_THAT(Requests("C2S_heartbeat"), SizeIs(12));
     EXPECT_THAT(Logins(), SizeIs(1));
 
-    Faults().replies.push_back({.request = "C2S_heartbeat",
-                                .replacement = R"({"type":"S2C_heartbeat","data":{"time":1800000000}})"});
+    AddFault({.request = "C2S_heartbeat",
+              .replacement = R"({"type":"S2C_heartbeat","data":{"time":1800000000}})"});
     Step(5);
     EXPECT_NEAR(DateTimeMgr::Instance()->GetServerCurrTimestamp(), 1800000000, 5);
 }
