@@ -111,7 +111,7 @@ std::string World::Url(std::string_view path) const {
     return Format("http://{0}{1}", host_, path);
 }
 
-Player World::AddPlayer(const std::string& uid, std::string inviteCode) {
+Player World::AddPlayer(const std::string& uid, const std::string& inviteCode) {
     database_.AddAccount(uid, inviteCode.empty() ? DrawInviteCode() : inviteCode);
     const Player player(*this, uid);
     player.State<Account>() = {.credit = data.rules.starting_credit,

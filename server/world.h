@@ -148,7 +148,7 @@ public:
     }
 
     /// Opens an account with the starting balance. An empty code has one drawn.
-    Player AddPlayer(const std::string& uid, std::string inviteCode = {});
+    Player AddPlayer(const std::string& uid, const std::string& inviteCode = {});
     std::optional<Player> FindPlayer(const std::string& uid);
     std::optional<Player> FindPlayerByInviteCode(std::string_view code);
     /// Oldest first, simulated ones included.

@@ -8,7 +8,7 @@ namespace {
 
 class CreditTest : public ServerTest {
 protected:
-    std::string Change(int change, Json table, Json index, Json column = "reward") {
+    std::string Change(int change, const Json& table, const Json& index, const Json& column = "reward") {
         return client->ErrorOf<C2S_update_credit>(
             {.change = change, .conf_pos = MakeList<Json>({table, index, column})});
     }

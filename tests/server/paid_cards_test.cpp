@@ -50,7 +50,8 @@ TEST_F(PaidCardsTest, AfterThreePurchasesTheNextCardCostsAVideo) {
 TEST_F(PaidCardsTest, TheNumbersShowAsManyMatchesAsThePrizeStandsFor) {
     ASSERT_EQ(Buy(), "");
     for (const auto& [diamonds, matches] : {std::pair{200, 1}, {800, 2}, {2500, 4}}) {
-        Edit(client, [&](Player player) { SetHeldAward(player, kGame, CreditAward(diamonds)); });
+        const Award award = CreditAward(diamonds);
+        Edit(client, [&](Player player) { SetHeldAward(player, kGame, award); });
         const S2C_pay_scratcher_data card = Play();
         ASSERT_EQ(card.lucky_numbers->size(), 2);
         ASSERT_EQ(card.your_numbers->size(), 12);

@@ -201,7 +201,7 @@ TEST_F(AchievementTest, TiersAreClaimedInTurnAndOnlyTheDailyOnesStartAfresh) {
     EXPECT_EQ(Shown(kDaily, 1), "Watch 1 video(s) 0/1");
     EXPECT_EQ(Claim(kDaily), 100);
     EXPECT_EQ(Claim(kDaily), 200);
-    EXPECT_EQ(Find("TaskAchievenmentUI/list_taskTreeList/0")->Size(), Vec2(652, 231));
+    EXPECT_EQ(Find("TaskAchievenmentUI/list_taskTreeList/0")->Size(), (Vec2{652, 231}));
     EXPECT_EQ(Claim(kLifetime), 300);
     EXPECT_FALSE(TaskAchievementGlobal::Instance()->FinishTaskDetect());
 

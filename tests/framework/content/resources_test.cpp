@@ -51,7 +51,7 @@ protected:
         LoadPipelineMgr::Instance()->Init();
     }
 
-    Action<> Note(std::string line) {
+    Action<> Note(const std::string& line) {
         return {owner, [this, line] { journal.push_back(line); }};
     }
 

@@ -16,7 +16,7 @@ public:
 
     /// A callback that records the event.
     template <class... Args>
-    Action<Args...> Note(std::string event) {
+    Action<Args...> Note(const std::string& event) {
         return {this, [this, event] { Add(event); }};
     }
 

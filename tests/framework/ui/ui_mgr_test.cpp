@@ -26,7 +26,7 @@ constexpr std::uint32_t kPing = 1;
 class NotingUI : public BaseUI {
 public:
     NotingUI(Weak<BaseUICtrl> controller, UIInfo settings, Journal* journal)
-        : BaseUI(controller), settings_(std::move(settings)), journal_(journal) {}
+        : BaseUI(std::move(controller)), settings_(std::move(settings)), journal_(journal) {}
 
     std::string trigger;
     std::function<void()> reaction = [this] { Close(); };
@@ -88,13 +88,15 @@ protected:
         ui->Init();
     }
 
-    Ref<NotingUI> Create(UIInfo settings = {}) { return Make<NotingUI>(controller, settings, &journal); }
-    Ref<NotingUI> Open(UIInfo settings = {}) {
+    Ref<NotingUI> Create(const UIInfo& settings = {}) {
+        return Make<NotingUI>(controller, settings, &journal);
+    }
+    Ref<NotingUI> Open(const UIInfo& settings = {}) {
         const auto view = Create(settings);
         view->Open();
         return view;
     }
-    void NoteEvent(AppMsg message, std::string line) {
+    void NoteEvent(AppMsg message, const std::string& line) {
         AppDispatcher::Instance()->AddListener(message,
                                                {controller, [this, line] { journal.push_back(line); }});
     }

@@ -45,8 +45,9 @@ TEST_F(PackageTest, AFaultNamesItsFileAndLine) {
         {"<text text='unclosed></text", "attribute"},
     };
     for (const auto& [content, problem] : cases) {
-        EXPECT_THAT([&] { Show(content); }, testing::ThrowsMessage<PackageError>(AllOf(
-                                                HasSubstr("UI/test/package.xml:2: "), HasSubstr(problem))))
+        const auto show = [this, &source = content] { Show(source); };
+        EXPECT_THAT(show, testing::ThrowsMessage<PackageError>(
+                              AllOf(HasSubstr("UI/test/package.xml:2: "), HasSubstr(problem))))
             << content;
         EXPECT_FALSE(Package::IsLoaded("test"));
     }

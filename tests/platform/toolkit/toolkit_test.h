@@ -68,7 +68,7 @@ protected:
 
     /// A callback that appends `word` to `heard`.
     template <class... Args>
-    Action<Args...> Say(std::string word) {
+    Action<Args...> Say(const std::string& word) {
         return {ProcessOwner(), [this, word] { heard += (heard.empty() ? "" : " ") + word; }};
     }
     void SayOnClick(const Ref<Widget>& widget) { widget->onClick.Add(Say<const Ref<Widget>&>(widget->name)); }
