@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/delegate.h"
 #include "platform/base/json.h"
 
 namespace server {
@@ -30,6 +31,10 @@ struct Faults {
 
     /// Requests are neither handled nor answered, though connections stay open.
     bool isSilent = false;
+    /// Nothing is read or sent for now, as on a congested line; nothing is lost or overtaken either.
+    bool isStalled = false;
+    /// Gets the text of every message that leaves, and answers what to send instead, or nothing to lose it.
+    platform::Delegate<std::string(std::string_view)> tamper;
     /// New connections are closed at once.
     bool refusesConnections = false;
 

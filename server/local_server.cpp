@@ -73,6 +73,7 @@ public:
     }
 
     void Poll() {
+        if (faults.isStalled) return;
         Tick();
         SendDue();
         listener.Poll();
@@ -92,7 +93,9 @@ public:
     }
 
     void Send(ConnectionId id, std::string_view text) {
-        listener.Send(id, JsonEncryptUtil::BuildFrame("", text, aesKey_, aesIv_));
+        const std::string sent = faults.tamper ? faults.tamper(text) : std::string(text);
+        if (sent.empty() && faults.tamper) return;
+        listener.Send(id, JsonEncryptUtil::BuildFrame("", sent, aesKey_, aesIv_));
     }
 
 private:
@@ -313,6 +316,10 @@ Journal& LocalServer::GetJournal() {
 
 void LocalServer::PushText(std::string_view text) {
     for (const auto& [id, session] : core_->sessions) core_->Send(id, text);
+}
+
+void LocalServer::PushFrame(const Bytes& frame) {
+    for (const auto& [id, session] : core_->sessions) core_->listener.Send(id, frame);
 }
 
 void LocalServer::CloseConnections() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/base/delegate.h"
+#include "platform/base/files.h"
 #include "server/faults.h"
 
 namespace server {
@@ -52,6 +53,8 @@ public:
     Journal& GetJournal();
     /// Sends any text, framed and enciphered, to every connection.
     void PushText(std::string_view text);
+    /// Sends any bytes as they are.
+    void PushFrame(const platform::Bytes& frame);
     /// Cuts every connection, as a dying server would.
     void CloseConnections();
     size_t ConnectionCount() const;

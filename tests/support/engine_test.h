@@ -43,6 +43,8 @@ protected:
     /// Whether any line so far holds that text.
     bool Logged(std::string_view part) const;
     const std::vector<platform::LogEntry>& LogEntries() const { return log_; }
+    /// Forgets the lines so far, which a long run has no room for.
+    void ClearLog() { log_ = std::vector<platform::LogEntry>(); }
     /// The exceptions logged since the last call, which then no longer fail the test.
     std::vector<std::string> TakeExceptions();
 

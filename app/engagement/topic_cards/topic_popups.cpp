@@ -7,6 +7,7 @@
 #include "app/shell/common/common_load_mgr.h"
 #include "app/shell/tables/topic_card_tables.h"
 #include "framework/content/media/audio_mgr.h"
+#include "framework/ui/ui_mgr.h"
 
 namespace ProjectApp {
 namespace {
@@ -80,8 +81,11 @@ void TopicGotEnergiesUI::OnOpen(const Arg& args) {
 void TopicEnergiesRuleUI::OnOpenBefore(const Arg&) {
     CloseOnClick(CloseButtonOf(ui->com_levelUp->com_bg));
     CloseOnClick(ui->com_levelUp->btn_ok);
-    ui->com_levelUp->btn_getDebris->onClick.Add(
-        [] { UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::MainUI_Open); });
+    ui->com_levelUp->btn_getDebris->onClick.Add([] {
+        // An egg's pieces can arrive over any page, which must not stay beneath the lobby.
+        if (!UIMgr::Instance()->IsExistUI("MainUI")) UIMgr::Instance()->CloseNowNormalUI();
+        UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::MainUI_Open);
+    });
 }
 
 void TopicEnergiesRuleUI::OnOpen(const Arg& args) {

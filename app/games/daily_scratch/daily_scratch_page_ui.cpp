@@ -172,6 +172,8 @@ void DailyScratchPageUICtrl::ReportClaim() {
 }
 
 void DailyScratchPageUICtrl::ReturnToLobby() {
+    // The bar lies above the flying prize, so the player may have gone back to another page meanwhile.
+    if (!IsOpen()) return;
     CloseUI();
     uiCtrlDispatcher->Dispatch(UICtrlMsg::MainUI_Open);
 }

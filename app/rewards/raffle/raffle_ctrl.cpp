@@ -3,8 +3,15 @@
 #include "app/channel/channel_mgr.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/messages.h"
+#include "framework/core/time/timer_util.h"
 
 namespace ProjectApp {
+namespace {
+
+/// After that long a reply counts as lost, as an unreadable one is.
+constexpr float kReplySeconds = 15;
+
+}  // namespace
 
 void RaffleCtrl::OnInit() {
     model = RaffleModel::Instance();
@@ -62,11 +69,14 @@ void RaffleCtrl::FreshRaffleBasicInfo() {
 
 void RaffleCtrl::RequestC2S_common_raffle_extra_info() {
     // This request carries no record.
-    if (C2S_common_raffle_extra_info().Send()) c2sRaffleExtraInfo = true;
+    if (!C2S_common_raffle_extra_info().Send()) return;
+    c2sRaffleExtraInfo = true;
+    AwaitReply(&RaffleCtrl::ForgetExtraInfoRequest);
 }
 
 void RaffleCtrl::RequestC2S_common_raffle_history() {
     c2sRafflehistoryInfo = SendRequest<C2S_common_raffle_history>();
+    AwaitReply(&RaffleCtrl::ForgetHistoryRequest);
 }
 
 void RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket(const Arg& packIndex) {
@@ -79,6 +89,7 @@ void RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket(const Arg& packIndex) 
         CommonGlobal::Instance()->ShowTips("NOT ENOUGH DIAMONDS");
     } else if (SendRequest<C2S_common_raffle_pool_buy_ticket>({.price_type = index})) {
         orderedTickets_.push_back(pack->tickets);
+        AwaitReply(&RaffleCtrl::ForgetPurchases);
     }
 }
 
@@ -134,11 +145,19 @@ void RaffleCtrl::OnTicketsGained(int tickets) {
     RequestC2S_common_raffle_extra_info();
 }
 
-void RaffleCtrl::ForgetUnansweredRequests() {
+void RaffleCtrl::AwaitReply(void (RaffleCtrl::*forget)()) {
+    TimerUtil::GlobalSimpleTimer()->AddTimer(kReplySeconds, {this, forget});
+}
+
+void RaffleCtrl::ForgetExtraInfoRequest() {
     c2sRaffleExtraInfo = false;
-    c2sRafflehistoryInfo = false;
     model->isOvertakenByClaim = false;
-    orderedTickets_.clear();
+}
+
+void RaffleCtrl::ForgetUnansweredRequests() {
+    ForgetExtraInfoRequest();
+    ForgetHistoryRequest();
+    ForgetPurchases();
 }
 
 }  // namespace ProjectApp

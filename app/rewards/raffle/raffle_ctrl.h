@@ -36,6 +36,12 @@ private:
     void OnS2C_get_common_raffle_reward(const S2C_get_common_raffle_reward& reply);
 
     void OnTicketsGained(int tickets);
+
+    /// Runs `forget` once the reply to the latest request of its kind is overdue.
+    void AwaitReply(void (RaffleCtrl::*forget)());
+    void ForgetExtraInfoRequest();
+    void ForgetHistoryRequest() { c2sRafflehistoryInfo = false; }
+    void ForgetPurchases() { orderedTickets_.clear(); }
     void ForgetUnansweredRequests();
 
     Ref<RaffleModel> model;

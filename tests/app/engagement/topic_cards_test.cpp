@@ -109,6 +109,7 @@ TEST_F(TopicCardsPlay, ACardGrowsFromItsFirstPieceToALevelUp) {
     AwaitView("TopicEnergiesRuleUI");
     Tap("TopicEnergiesRuleUI/com_levelUp/btn_getDebris");
     EXPECT_TRUE(IsOpen("MainUI"));
+    EXPECT_FALSE(IsOpen("TopicCardUI"));
     EXPECT_EQ(flowsEnded, 2);
     Tap("TopicEnergiesRuleUI/com_levelUp/btn_ok");
     EXPECT_EQ(flowsEnded, 3);

@@ -125,6 +125,20 @@ TEST_F(DailyScratchTest, APrizeWithoutAnAdIsClaimedAtOnceAndCountedOnce) {
     EXPECT_EQ(Text(kBarDiamonds), "1100");
 }
 
+TEST_F(DailyScratchTest, GoingBackWhileThePrizeFliesClaimsItAndOpensNoSecondPage) {
+    StartGame();
+    Hold(scratcherType::daily_scratcher, Diamonds(250, /*isInterstitial=*/true));
+    Tap("MainUI/btn_task");
+    Tap("TaskCenterUI/list_task/1");
+    ScratchCard();
+    Tap(kCollect);
+    Tap(kBack);
+    Step(5);
+    ExpectDiamonds(1250);
+    EXPECT_TRUE(IsOpen("TaskCenterUI"));
+    EXPECT_FALSE(IsOpen("MainUI"));
+}
+
 TEST_F(DailyScratchTest, AVideoPrizeIsClaimedOnlyAfterAWatchedVideo) {
     StartGame();
     Play(Diamonds(800, /*isInterstitial=*/true, /*isVideo=*/true));

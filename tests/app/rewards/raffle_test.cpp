@@ -290,6 +290,10 @@ TEST_F(RaffleTest, RefreshingOutlivesRefusalsLostRepliesAndTimeOffline) {
     Step(kRefreshSeconds);
     expectRefreshing("a reply lost with its connection");
 
+    for (const char* request : {kAskState, kAskWinners}) Inject({.request = request, .replacement = "{}"});
+    Step(4 * kRefreshSeconds);
+    expectRefreshing("an unreadable reply");
+
     AppGlobal::Get().IsLoginSucceed = false;
     Step(kRefreshSeconds + kSettleSeconds);
     AppGlobal::Get().IsLoginSucceed = true;
