@@ -1,17 +1,10 @@
 #include "platform/engine/native_bridge.h"
 
-#include <stdexcept>
-
 #include "platform/base/frame.h"
 #include "platform/base/log.h"
 #include "platform/engine/scene.h"
 
 namespace platform {
-
-NativeValue NativeBridge::Call(const std::string& method, const NativeArgs& args) const {
-    if (!host) throw std::runtime_error("there is no native host to answer " + method);
-    return host->Call(method, args);
-}
 
 void NativeBridge::Send(std::string objectName, std::string method, std::string text) {
     queued_.push_back({std::move(objectName), std::move(method), std::move(text)});

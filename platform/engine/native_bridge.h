@@ -20,14 +20,11 @@ public:
     virtual NativeValue Call(const std::string& method, const NativeArgs& args) = 0;
 };
 
-/// Calls into the host by method name, and one-string messages from the host to a named scene object.
+/// Holds the host, and carries its one-string messages to a named scene object.
 class NativeBridge : public ProcessWide<NativeBridge> {
 public:
     /// Installed by the program before the app starts.
     Ref<NativeHost> host;
-
-    /// Throws when there is no host.
-    NativeValue Call(const std::string& method, const NativeArgs& args = {}) const;
 
     /// On the next frame, the components of the object get `OnHostMessage`. A message that nobody takes is
     /// logged.

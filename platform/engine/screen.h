@@ -9,7 +9,6 @@ enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, Land
 /// What the app asks of the phone's display. A desktop window neither turns nor sleeps, so these are only
 /// kept.
 struct ScreenSettings {
-    static constexpr int kNeverSleep = -1;
     static constexpr const char* kQualityNames[] = {"Low", "Medium", "High"};
 
     ScreenOrientation orientation = ScreenOrientation::Portrait;

@@ -45,6 +45,8 @@ int MixerVolume(float volume) {
 }  // namespace
 
 struct SoundSamples {
+    SoundSamples(std::shared_ptr<SoundDevice> device, Mix_Chunk* chunk)
+        : device(std::move(device)), chunk(chunk) {}
     ~SoundSamples() { Mix_FreeChunk(chunk); }
 
     std::shared_ptr<SoundDevice> device;
