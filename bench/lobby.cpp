@@ -14,6 +14,7 @@ void ScrollLobby(benchmark::State& state) {
     RunningGame game;
     const Ref<ScrollPane> scroll = programs::Driver::Find("MainUI/list_main").Cast<List>()->Scroll();
     for ([[maybe_unused]] auto iteration : state) game.ScrolledFrame(*scroll);
+    game.RequirePainting(state);
 }
 
 void StartFlyIn(RunningGame& game) {
@@ -33,6 +34,7 @@ void FlyIn(benchmark::State& state) {
         }
         game.DrawnFrame();
     }
+    game.RequirePainting(state);
 }
 
 void RestInLobby(benchmark::State& state) {

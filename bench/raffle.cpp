@@ -31,6 +31,7 @@ void ScrollWinners(benchmark::State& state) {
 
     const Ref<ScrollPane> scroll = list->Scroll();
     for ([[maybe_unused]] auto iteration : state) game.ScrolledFrame(*scroll);
+    game.RequirePainting(state);
 }
 
 constexpr const char* kShortList = "raffle/scrolling 50 winners";

@@ -1,5 +1,7 @@
 #include "bench/running_game.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -9,42 +11,47 @@
 #include "framework/ui/ui_mgr.h"
 #include "platform/engine/display.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/time.h"
 
 namespace bench {
 
 using namespace ProjectApp;
 
-namespace {
-
-constexpr int kLongestStartSeconds = 30;
-
-std::string MakeTempFolder() {
-    std::string folder = std::filesystem::temp_directory_path() / "pelmora-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create " + folder);
-    return folder;
+TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "pelmora-bench-XXXXXX") {
+    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot create " + path_);
 }
 
-}  // namespace
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
 
-RunningGame::RunningGame()
-    : dataFolder_(MakeTempFolder()),
-      game_(Make<programs::Game>(
-          programs::GameOptions{.dataFolder = dataFolder_, .isDriven = true, .seed = 1})) {
+RunningGame::RunningGame(const std::function<void()>& launched)
+    : game_(Make<programs::Game>(
+          programs::GameOptions{.dataFolder = dataFolder_.Path(), .isDriven = true, .seed = 1})) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Display::Get().OpenWindow("Benchmark");
     game_->Launch();
     GameStartConst::Get().OpenReferralCode = false;
     CommonConst::SetOpenBroadcastFunc(false);
-    for (int second = 0; !IsOpen("MainUI"); ++second) {
-        if (second == kLongestStartSeconds) throw std::runtime_error("the game did not reach the lobby");
-        Engine::Get().Step(1);
+    launched();
+
+    constexpr int kLongestStartSeconds = 30;
+    while (!IsOpen("MainUI")) {
+        if (Time::RealNow() > kLongestStartSeconds)
+            throw std::runtime_error("the game did not reach the lobby");
+        const double start = CpuMilliseconds();
+        DrawnFrame();
+        lobbyMilliseconds_ = CpuMilliseconds() - start;
     }
-    Settle();
+    Settle(2);
+    paintedFrames_ = 0;
 }
 
 RunningGame::~RunningGame() {
     game_->Quit();
     game_ = nullptr;
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
+    TearDownProcess();
 }
 
 void RunningGame::Settle(double seconds) {
@@ -63,7 +70,13 @@ bool RunningGame::IsOpen(std::string_view view) const {
 
 bool RunningGame::DrawnFrame() {
     Engine::Get().StepFrame();
-    return Display::Get().DrawFrame();
+    const bool hasPainted = Display::Get().DrawFrame();
+    paintedFrames_ += hasPainted;
+    return hasPainted;
+}
+
+void RunningGame::RequirePainting(benchmark::State& state) const {
+    if (paintedFrames_ < state.iterations() * 9 / 10) state.SkipWithError("too many frames painted nothing");
 }
 
 void RunningGame::ScrolledFrame(ScrollPane& scroll) {

@@ -1,24 +1,44 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "bench/harness.h"
 #include "platform/toolkit/scroll_pane.h"
 #include "programs/common/driver.h"
 #include "programs/common/game.h"
 
 namespace bench {
 
+/// An empty folder that is removed with all it holds.
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 /// The real game at 720x1280 with a new account, started as far as the lobby, with no pop-up over it and the
-/// ticker off. `programs::Driver` plays it:
+/// ticker off. Like the floor, a drawn frame ends in SDL's pixels of a window that no display shows.
+/// `programs::Driver` plays it:
 ///
 ///     bench::RunningGame game;
 ///     game.Tap("MainUI/list_main/0/item_bg");
 ///     for ([[maybe_unused]] auto iteration : state) game.DrawnFrame();
 class RunningGame {
 public:
-    RunningGame();
+    /// `launched` runs before the first frame.
+    explicit RunningGame(const std::function<void()>& launched = [] {});
     ~RunningGame();
+
+    /// The processor time of the frame in which the lobby first opened.
+    double LobbyMilliseconds() const { return lobbyMilliseconds_; }
 
     /// That much game time, then one painting, so that the next drawn frame pays only for what changes.
     void Settle(double seconds = 1);
@@ -31,12 +51,17 @@ public:
     /// A drawn frame of a brisk swipe that turns at either end, so that rows keep coming into view.
     void ScrolledFrame(platform::ScrollPane& scroll);
 
+    /// Fails a case whose drawn frames had mostly nothing to paint, which would flatter it.
+    void RequirePainting(benchmark::State& state) const;
+
     programs::Game& Game() const { return *game_; }
 
 private:
-    std::string dataFolder_;
+    TempFolder dataFolder_;
     platform::Ref<programs::Game> game_;
     float pixelsPerFrame_ = 23.5f;
+    double lobbyMilliseconds_ = 0;
+    int paintedFrames_ = 0;
 };
 
 }  // namespace bench

@@ -24,7 +24,7 @@ void Scratch(benchmark::State& state, RunningGame& game, const std::vector<float
     }
 
     std::size_t frame = 0;
-    for ([[maybe_unused]] auto iteration : state) {
+    const auto rub = [&] {
         if (frame % path.size() == 0) {
             state.PauseTiming();
             if (frame > 0) Driver::PointerUp();
@@ -32,12 +32,17 @@ void Scratch(benchmark::State& state, RunningGame& game, const std::vector<float
             open(game);
             Driver::PointerDown(path.front());
             state.ResumeTiming();
-            if (Scene::Get().RunningComponents<ScratchSurface>().empty())
-                return state.SkipWithError("no card opened");
         }
         Driver::PointerMove(path[frame++ % path.size()]);
-        game.DrawnFrame();
+        return game.DrawnFrame();
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        // Over a field that has cleared itself a frame paints nothing; its time goes to the next that does.
+        for (std::size_t idle = 0; !rub() && idle < path.size();) ++idle;
+        if (Scene::Get().RunningComponents<ScratchSurface>().empty())
+            return state.SkipWithError("no card is open");
     }
+    game.RequirePainting(state);
 }
 
 void ScratchDailyCard(benchmark::State& state) {

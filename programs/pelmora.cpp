@@ -1,11 +1,29 @@
+#include "platform/base/log.h"
 #include "platform/engine/desktop_loop.h"
 #include "platform/engine/display.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/sound.h"
+#include "programs/common/driver.h"
 #include "programs/common/game.h"
+
+namespace {
+
+/// Logs each new set of views once it has been drawn. `pelmora-bench` times the start by these lines.
+void LogViewsOnScreen() {
+    const auto lastLine = platform::Make<std::string>();
+    platform::Engine::Get().onDraw.Add(platform::ProcessOwner(), [lastLine] {
+        std::string line;
+        for (const std::string& view : programs::Driver::Views()) line += " " + view;
+        if (std::exchange(*lastLine, line) != line) platform::Log::Info("[Display]On screen:" + line);
+    });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     return programs::RunGameProgram(argc, argv, /*isDriven=*/false, [](programs::Game& game) {
         platform::Display::Get().OpenWindow("Pelmora");
+        if (game.Options().isVerbose) LogViewsOnScreen();
         platform::Sound::OpenDevice();
         game.Launch();
         platform::RunDesktopLoop();

@@ -73,6 +73,9 @@ public:
     /// The same without waiting for the login, and always logged.
     bool ImmediateSend(const BaseC2SJsonProto& protoMsg);
 
+    /// Deciphers and reads a frame from the server, and queues its message. Throws for an unreadable one.
+    void OnReceive(const Bytes& frame);
+
     WSNetState state = WSNetState::None;
     bool isConnecting = false;
     bool IsConnected = false;
@@ -88,7 +91,6 @@ private:
     void OnWebSocketClosed(uint16_t code, const std::string& message);
     void OnWebSocketError(const std::string& error);
     void OnWebSocketErrorDesc(const std::string& reason);
-    void OnReceive(const Bytes& frame);
 
     bool SendFrame(const BaseC2SJsonProto& protoMsg);
 

@@ -21,6 +21,7 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kAnimationSeconds = 0.3f;
+constexpr std::size_t kMostPagesRecorded = 8;
 
 void NotificationEvent(AppMsg message, const Ref<BaseUI>& ui) {
     AppDispatcher::Instance()->Dispatch(message, ui);
@@ -392,6 +393,9 @@ bool UIMgr::IsTopPage(const BaseUI& ui) const {
 bool UIMgr::AddNormalBaseUI(const Ref<BaseUI>& ui) {
     if (ui->uiInfo.layerType != UILayerType::Normal || IsTopPage(*ui)) return false;
     normalUIRecord.push_back(ui);
+    // Pages that replace each other would pile up for ever, with all their widgets. The first one stays, so
+    // that going back ends there.
+    if (normalUIRecord.size() > kMostPagesRecorded) normalUIRecord.erase(normalUIRecord.begin() + 1);
     return true;
 }
 

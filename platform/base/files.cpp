@@ -30,6 +30,9 @@ std::optional<std::string> ReadFile(const std::string& path) {
     const File file = Open(path, "rb");
     if (!file) return std::nullopt;
     std::string content;
+    std::error_code sizeIsUnknown;
+    if (const auto size = std::filesystem::file_size(path, sizeIsUnknown); !sizeIsUnknown)
+        content.reserve(size);
     char block[16 * 1024];
     for (size_t count = sizeof block; count == sizeof block;) {
         count = std::fread(block, 1, sizeof block, file.get());

@@ -127,7 +127,6 @@ void RunDesktopLoop() {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
     Engine& engine = Engine::Get();
-    engine.onDraw.Add([] { Display::Get().DrawFrame(); });
 
     auto lastFrame = Clock::now();
     auto nextFrame = lastFrame;

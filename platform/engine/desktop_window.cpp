@@ -15,10 +15,9 @@ namespace {
     throw std::runtime_error("Cannot open a window (" + reason + "). Without a display, use pelmora-drive.");
 }
 
-/// SDL falls back on a driver that shows nothing; that will do only for someone who asked for it.
 bool HasRealDisplay() {
     const std::string driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+    return driver != "offscreen" && driver != "dummy";
 }
 
 PixelRect Fitted(Vec2 shape, Vec2 room) {
@@ -30,13 +29,10 @@ PixelRect InitialSize(Vec2 screenSize) {
     // Leaves room for the title bar, which the usable bounds do not count.
     constexpr float share = 0.92f;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return Fitted(screenSize, screenSize);
+    if (!HasRealDisplay() || SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return Fitted(screenSize, screenSize);
     const Rect room = Rect::At({}, PixelRect{0, 0, usable.w, usable.h}.ToRect().Size() * share);
     return Fitted(screenSize, room.Intersection(Rect::At({}, screenSize)).Size());
-}
-
-SDL_Rect ToSdl(const PixelRect& rect) {
-    return {rect.x, rect.y, rect.width, rect.height};
 }
 
 }  // namespace
@@ -49,44 +45,44 @@ struct DesktopWindow::Handles {
 
     ~Handles() {
         SDL_DelEventWatch(NoteEvent, this);
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     static int NoteEvent(void* handles, SDL_Event* event) {
-        if (event->type == SDL_WINDOWEVENT || event->type == SDL_RENDER_DEVICE_RESET)
-            static_cast<Handles*>(handles)->isStale = true;
+        if (event->type == SDL_WINDOWEVENT) static_cast<Handles*>(handles)->isStale = true;
         return 0;
     }
 
-    Vec2 PhysicalSize() const {
-        PixelRect area;
-        SDL_GetRendererOutputSize(renderer, &area.width, &area.height);
-        return area.ToRect().Size();
+    /// A new one after every change of size.
+    SDL_Surface& Surface() const {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface) Fail(SDL_GetError());
+        return *surface;
     }
 
+    Vec2 PhysicalSize() const { return PixelRect{0, 0, Surface().w, Surface().h}.ToRect().Size(); }
+
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    /// Belongs to `renderer`.
-    SDL_Texture* texture = nullptr;
-    PixelRect textureArea;
     /// The window was uncovered or resized, so all of it must be shown again.
     std::atomic<bool> isStale = true;
 };
 
 DesktopWindow::DesktopWindow(const std::string& title, Vec2 screenSize)
     : handles_(std::make_unique<Handles>()) {
-    if (!HasRealDisplay()) Fail("there is no display");
+    // SDL falls back on a driver that shows nothing; that will do only for someone who asked for it.
+    if (!HasRealDisplay() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) Fail("there is no display");
+    // X11 takes finished pixels as they are. A graphics driver in between would only have to be loaded,
+    // and would show whole frames where a corner has changed.
+    if (SDL_GetCurrentVideoDriver() == std::string("x11"))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const PixelRect size = InitialSize(screenSize);
     handles_->window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!handles_->window) Fail(SDL_GetError());
-    // Without flags SDL takes the first renderer that works, and the software one comes last.
-    handles_->renderer = SDL_CreateRenderer(handles_->window, -1, 0);
-    if (!handles_->renderer) Fail(SDL_GetError());
+    handles_->Surface();
     SDL_SetWindowMinimumSize(handles_->window, size.width / 4 + 1, size.height / 4 + 1);
 }
 
@@ -106,23 +102,19 @@ Vec2 DesktopWindow::ToScreen(Vec2 point, Vec2 screenSize) const {
 }
 
 void DesktopWindow::Present(const Bitmap& frame, const PixelRect& changed, const PixelRect& viewport) {
-    Handles& sdl = *handles_;
-    if (sdl.textureArea != frame.Area()) {
-        if (sdl.texture) SDL_DestroyTexture(sdl.texture);
-        sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                        frame.Width(), frame.Height());
-        sdl.textureArea = frame.Area();
-        sdl.isStale = true;
-    }
-    const SDL_Rect upload = ToSdl(sdl.isStale.exchange(false) ? frame.Area() : changed);
-    if (SDL_RectEmpty(&upload)) return;
+    const bool isStale = handles_->isStale.exchange(false);
+    const PixelRect part = isStale ? frame.Area() : changed;
+    if (part.IsEmpty()) return;
 
-    const SDL_Rect target = ToSdl(viewport);
-    SDL_UpdateTexture(sdl.texture, &upload, frame.Row(upload.y) + upload.x,
-                      frame.Width() * int{sizeof(Pixel)});
-    SDL_RenderClear(sdl.renderer);
-    SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &target);
-    SDL_RenderPresent(sdl.renderer);
+    SDL_Surface& surface = handles_->Surface();
+    if (isStale) SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(frame.Row(part.y) + part.x), part.width, part.height, 32,
+        frame.Width() * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGB888);
+    SDL_Rect target{viewport.x + part.x, viewport.y + part.y, part.width, part.height};
+    SDL_BlitSurface(pixels, nullptr, &surface, &target);
+    SDL_FreeSurface(pixels);
+    SDL_UpdateWindowSurfaceRects(handles_->window, isStale ? &surface.clip_rect : &target, 1);
 }
 
 }  // namespace platform

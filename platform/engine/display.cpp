@@ -2,6 +2,7 @@
 
 #include "platform/base/frame.h"
 #include "platform/engine/desktop_window.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/raster/renderer.h"
 #include "platform/engine/scene_drawing.h"
 #include "platform/engine/screen.h"
@@ -15,6 +16,7 @@ Display::~Display() = default;
 
 void Display::OpenWindow(const std::string& title) {
     window_ = std::make_unique<DesktopWindow>(title, Screen::Size());
+    Engine::Get().onDraw.Add([] { Get().DrawFrame(); });
 }
 
 Vec2 Display::WindowToScreen(Vec2 point) const {

@@ -25,8 +25,8 @@ public:
     /// sets its `DrawOrder`, then adds what it shows.
     Event<DrawList&> onCollect;
 
-    /// Opens a resizable window in the shape of the screen, as large as fits the display. Throws when there
-    /// is no display.
+    /// Opens a resizable window in the shape of the screen, as large as fits the display, and shows the
+    /// engine's drawn frames in it. Throws when there is no display.
     void OpenWindow(const std::string& title);
     /// From the coordinates of mouse events to screen pixels, both from the top left.
     Vec2 WindowToScreen(Vec2 point) const;

@@ -34,10 +34,6 @@ struct Output : ProcessWide<Output> {
     std::shared_ptr<SoundDevice> device;
 };
 
-SDL_RWops* StreamOf(const Bytes& file) {
-    return SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-}
-
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
@@ -81,19 +77,31 @@ private:
 };
 
 Ref<AudioClip> AudioClip::Decode(const Bytes& file) {
-    SDL_AudioSpec format{};
-    Uint8* data = nullptr;
-    Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(StreamOf(file), 1, &format, &data, &size)) throw std::runtime_error(SDL_GetError());
-    SDL_FreeWAV(data);
+    return Read(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+}
 
+Ref<AudioClip> AudioClip::FromFile(const std::string& path) {
+    return Read(SDL_RWFromFile(path.c_str(), "rb"));
+}
+
+Ref<AudioClip> AudioClip::Read(SDL_RWops* stream) {
     const Ref<AudioClip> clip = Make<AudioClip>();
+    SDL_AudioSpec format{};
+    Uint32 size = 0;
+    if (const std::shared_ptr<SoundDevice>& device = Output::Get().device) {
+        clip->samples_ = std::make_shared<SoundSamples>(device, Mix_LoadWAV_RW(stream, 1));
+        if (!clip->samples_->chunk) throw std::runtime_error(SDL_GetError());
+        int channels = 0;
+        Mix_QuerySpec(&format.freq, &format.format, &channels);
+        format.channels = static_cast<Uint8>(channels);
+        size = clip->samples_->chunk->alen;
+    } else {
+        Uint8* data = nullptr;
+        if (!SDL_LoadWAV_RW(stream, 1, &format, &data, &size)) throw std::runtime_error(SDL_GetError());
+        SDL_FreeWAV(data);
+    }
     const double bytesPerSecond = SDL_AUDIO_BITSIZE(format.format) / 8.0 * format.channels * format.freq;
     clip->length_ = static_cast<float>(size / bytesPerSecond);
-    if (const std::shared_ptr<SoundDevice>& device = Output::Get().device) {
-        clip->samples_ = std::make_shared<SoundSamples>(device, Mix_LoadWAV_RW(StreamOf(file), 1));
-        if (!clip->samples_->chunk) throw std::runtime_error(SDL_GetError());
-    }
     return clip;
 }
 

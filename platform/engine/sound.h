@@ -5,6 +5,8 @@
 #include "platform/engine/asset.h"
 #include "platform/engine/scene_object.h"
 
+struct SDL_RWops;
+
 namespace platform {
 
 struct SoundSamples;
@@ -14,12 +16,17 @@ class AudioClip : public Asset {
 public:
     static constexpr std::string_view kExtensions = ".wav";
     static Ref<AudioClip> Decode(const Bytes& file);
+    /// Spares the music several copies of its megabytes.
+    static Ref<AudioClip> FromFile(const std::string& path);
 
     /// Seconds.
     float Length() const { return length_; }
 
 private:
     friend class SoundVoice;
+
+    /// Closes the stream.
+    static Ref<AudioClip> Read(SDL_RWops* stream);
 
     /// Empty without a sound device.
     std::shared_ptr<SoundSamples> samples_;

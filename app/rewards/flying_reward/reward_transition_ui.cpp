@@ -100,6 +100,10 @@ void RewardTransitionUICtrl::CloseUI(const Arg& args) {
 
 void RewardTransitionUICtrl::Count(const Ref<TextField>& figure, const Ref<RewardTrasitionInfo>& flight) {
     if (const Ref<Tween> earlier = textFieldTweenerDic.GetOr(figure)) earlier->Kill();
+    // A finished count would keep the entry of its figure, and every page brings new figures.
+    for (const auto& [counted, tween] : std::vector(textFieldTweenerDic.begin(), textFieldTweenerDic.end())) {
+        if (!tween->IsActive()) textFieldTweenerDic.Remove(counted);
+    }
     const auto show = [text = figure.Get(), flight](double value) {
         flight->lastValue = value;
         text->SetText(UnitConvertUtil::ConvertIntUnit(value));

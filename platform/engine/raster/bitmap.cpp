@@ -1,5 +1,8 @@
 #include "platform/engine/raster/bitmap.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -9,6 +12,23 @@ constexpr Pixel kOpaque = 0xff000000;
 
 float Unit(float channel) {
     return channel > 0 ? std::min(channel, 1.0f) : 0;
+}
+
+std::vector<Pixel> FilledPixels(std::size_t count, Pixel fill) {
+    std::vector<Pixel> pixels;
+    pixels.reserve(count);
+    // A large picture's pages come cheaper in one call than by a fault each. Where the call fails, they
+    // fault.
+    constexpr std::size_t kWorthACall = 32 << 10;
+    if (count >= kWorthACall) {
+        const auto first = reinterpret_cast<std::uintptr_t>(pixels.data());
+        const std::size_t intoPage = first % static_cast<std::size_t>(getpagesize());
+        madvise(reinterpret_cast<char*>(pixels.data()) - intoPage, intoPage + count * sizeof(Pixel),
+                MADV_POPULATE_WRITE);
+    }
+    pixels.resize(count);
+    if (fill != 0) std::ranges::fill(pixels, fill);
+    return pixels;
 }
 
 Bitmap::RowSpans SurveyRow(const Pixel* row, int width) {
@@ -45,7 +65,7 @@ Color ToColor(Pixel pixel) {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(width),
       height_(height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill),
+      pixels_(FilledPixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)),
       spans_(static_cast<std::size_t>(height), {.end = width}) {}
 
 void Bitmap::Fill(const PixelRect& area, Pixel pixel) {

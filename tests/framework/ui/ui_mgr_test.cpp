@@ -289,6 +289,17 @@ TEST_F(UIMgrTest, GoingBackReopensAPageThatClosedBeneathAnother) {
     EXPECT_EQ(ui->GetNowBaseUI(), lobby);
 }
 
+TEST_F(UIMgrTest, PagesThatReplaceEachOtherDoNotPileUp) {
+    std::vector<Weak<BaseUI>> pages = {Open()};
+    for (int i = 0; i < 50; ++i) {
+        pages.push_back(i % 2 == 0 ? Open({.assetName = "other"}) : Open());
+        pages[i].Lock()->Close();
+    }
+    StepFrames(2);
+    EXPECT_TRUE(pages.front());
+    EXPECT_FALSE(pages[25]);
+}
+
 TEST_F(UIMgrTest, LiftedWidgetsKeepTheirPlaceAndReturnInOrder) {
     const auto view = Open();
     const auto card = view->baseUI->Child<Panel>("card");
