@@ -100,9 +100,9 @@ void RewardTransitionUICtrl::CloseUI(const Arg& args) {
 
 void RewardTransitionUICtrl::Count(const Ref<TextField>& figure, const Ref<RewardTrasitionInfo>& flight) {
     if (const Ref<Tween> earlier = textFieldTweenerDic.GetOr(figure)) earlier->Kill();
-    // A finished count would keep the entry of its figure, and every page brings new figures.
-    for (const auto& [counted, tween] : std::vector(textFieldTweenerDic.begin(), textFieldTweenerDic.end())) {
-        if (!tween->IsActive()) textFieldTweenerDic.Remove(counted);
+    // Every page brings new figures, whose entries would pile up.
+    for (const Weak<TextField>& counted : textFieldTweenerDic.Keys()) {
+        if (!counted) textFieldTweenerDic.Remove(counted);
     }
     const auto show = [text = figure.Get(), flight](double value) {
         flight->lastValue = value;
