@@ -134,8 +134,13 @@ void RaffleCtrl::OnS2C_get_common_raffle_reward(const S2C_get_common_raffle_rewa
     if (model->extraInfo && model->extraInfo->credit > 0) {
         // The new balance follows this reply.
         const double before = CommonGlobal::Instance()->Diamonds();
+        // The count is a forecast, and would hide a purchase that was booked meanwhile.
+        const auto showBalance = [] {
+            ModelDispatcher::Instance()->Dispatch(ModelMsg::Database_UpdateCredit);
+        };
         CommonGlobal::Instance()->ShowRewardAni(RewardType::diamond, TruncateToInt(before),
-                                                TruncateToInt(before + model->extraInfo->credit), nullptr);
+                                                TruncateToInt(before + model->extraInfo->credit),
+                                                showBalance);
     }
     RequestC2S_common_raffle_extra_info();
 }

@@ -183,6 +183,9 @@ void LoginCtrl::OnLoginResp(const S2C_reg_login& reply) {
         CheckApkUpdate(reply.data);
     } else if (!error.empty()) {
         LogUtil::LogError("[LoginCtrl]Login Failed: " + error);
+    } else if (WSNetMgr::Instance()->state == WSNetState::LoginSuccess) {
+        // Taking it would start the game a second time, beneath whatever page is open.
+        LogUtil::LogError("[LoginCtrl]Login Reply Without Request");
     } else if (!CheckApkUpdate(reply.data) && IsLoginAlive(requestsSent_)) {
         LoginProcess(reply.data);
     }

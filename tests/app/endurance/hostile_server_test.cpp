@@ -110,6 +110,8 @@ TEST_P(UnaskedRepliesTest, AreSurvivedWhateverTheyHold) {
         Push(Spoiled(sample));
         Push(sample.Dump());
     }
+    Wait(2);
+    CheckOnePage();
     Server().CloseConnections();
     CheckRecovery();
 }

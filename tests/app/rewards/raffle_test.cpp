@@ -236,6 +236,16 @@ TEST_F(RaffleTest, EveryPrizeHasItsPageAndOnlyDiamondsFlyIn) {
     EXPECT_EQ(CommonGlobal::Instance()->Cash(), 5);
 }
 
+TEST_F(RaffleTest, ABalanceThatChangesWhileAPrizeFliesInIsTheOneThatStays) {
+    OpenRaffle();
+    AwardPrize(3);
+    AwaitView(kPopUp);
+    Tap(kClaimButton);
+    SetDiamonds(123);
+    AwaitClosed("RewardTransitionUI");
+    EXPECT_EQ(Text("BasicInfoUI/com_Info/text_diamond"), "123");
+}
+
 TEST_F(RaffleTest, TheBarOnlyCountsUpWhileAPrizeFliesIn) {
     OpenRaffle();
     AwardPrize(2);
@@ -290,7 +300,7 @@ TEST_F(RaffleTest, RefreshingOutlivesRefusalsLostRepliesAndTimeOffline) {
     Step(kRefreshSeconds);
     expectRefreshing("a reply lost with its connection");
 
-    for (const char* request : {kAskState, kAskWinners}) Inject({.request = request, .replacement = "{}"});
+    for (const char* request : {kAskState, kAskWinners}) AddFault({.request = request, .replacement = "{}"});
     Step(4 * kRefreshSeconds);
     expectRefreshing("an unreadable reply");
 
