@@ -42,16 +42,16 @@ void Send(std::uint32_t message, const Arg& args = {}) {
     UICtrlDispatcher::Instance()->Dispatch(message, args);
 }
 
-Visit Over(std::string view, std::uint32_t message, Arg args = {}) {
+Visit Over(std::string view, std::uint32_t message, const Arg& args = {}) {
     return {std::move(view), [=] { Send(message, args); }};
 }
 
-Visit Page(std::string view, std::uint32_t message, Arg args = {}) {
+Visit Page(std::string view, std::uint32_t message, const Arg& args = {}) {
     return {std::move(view), [=] { LeaveLobbyFor(message, args); }};
 }
 
 /// For what the player has to own or must not have seen.
-Visit After(std::function<void()> prepare, Visit visit) {
+Visit After(const std::function<void()>& prepare, const Visit& visit) {
     return {visit.view, [=] {
                 prepare();
                 visit.open();

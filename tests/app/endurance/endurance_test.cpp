@@ -396,7 +396,7 @@ void EnduranceTest::Check(bool condition, const std::string& complaint) const {
                                     Join({trail_.begin(), trail_.end()}, "\n  ")));
 }
 
-void EnduranceTest::Note(std::string action) {
+void EnduranceTest::Note(const std::string& action) {
     constexpr std::size_t kLines = 25;
     trail_.push_back(Format("{0:f2} {1}", Time::RealNow(), action));
     if (trail_.size() > kLines) trail_.pop_front();

@@ -40,7 +40,7 @@ protected:
     void CheckNoException();
     void Check(bool condition, const std::string& complaint) const;
     /// Keeps a line for the next complaint.
-    void Note(std::string action);
+    void Note(const std::string& action);
 
     server::Dice dice{1};
     std::set<std::string> viewsSeen;
