@@ -6,4 +6,6 @@ cd "$(dirname "$(realpath "$0")")"
 tools/setup.sh
 [[ -e build/sanitize/build.ninja ]] || cmake --preset sanitize
 cmake --build --preset sanitize
+# CMake remembers the list of tests, but PELMORA_LONG adds seeds to it.
+rm -f build/sanitize/*_tests.cmake
 ctest --preset sanitize --parallel "$(nproc)" "$@"
