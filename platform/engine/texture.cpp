@@ -1,6 +1,9 @@
 #include "platform/engine/texture.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/base/format.h"
@@ -26,6 +29,26 @@ Bytes ContentOf(const std::string& path) {
     return BytesOf(*content);
 }
 
+/// A file's first and last bytes, joined: all that the header of a PNG is read from. Empty for a tiny file.
+Bytes EndsOf(const std::string& path) {
+    constexpr int kEach = 32;
+    char ends[2 * kEach];
+    std::ifstream file;
+    file.rdbuf()->pubsetbuf(nullptr, 0);
+    file.open(path, std::ios::binary);
+    file.read(ends, kEach).seekg(-kEach, std::ios::end).read(ends + kEach, kEach);
+    return file ? BytesOf({ends, sizeof ends}) : Bytes();
+}
+
+/// Stands for a file's content in its id. The checksums at a PNG's end tell apart what one tick of the file
+/// system's clock does not.
+Bytes StampOf(const std::string& path, const Bytes& ends) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) throw std::runtime_error("Cannot read " + path);
+    const timespec& written = status.st_mtim;
+    return BytesOf(Format("{0} {1} {2} ", path, written.tv_sec, written.tv_nsec).append(TextOf(ends)));
+}
+
 }  // namespace
 
 Ref<Texture> Texture::Decode(const Bytes& file) {
@@ -38,7 +61,14 @@ Ref<Texture> Texture::Decode(const Bytes& file) {
 }
 
 Ref<Texture> Texture::FromFile(const std::string& path) {
-    Ref<Texture> texture = Decode(ContentOf(path));
+    Ref<Texture> texture;
+    const Bytes ends = EndsOf(path);
+    if (const auto header = ReadPictureHeader(ends); header && header->looksWhole) {
+        RequireUsableSize(header->width, header->height);
+        texture = Make<Texture>(StampOf(path, ends), header->width, header->height);
+    } else {
+        texture = Decode(ContentOf(path));
+    }
     texture->path_ = path;
     texture->file_ = Bytes();
     return texture;

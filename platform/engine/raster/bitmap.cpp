@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/raster/spans.h"
+
 namespace platform {
 namespace {
 
@@ -74,14 +76,8 @@ void Bitmap::Fill(const PixelRect& area, Pixel pixel) {
 }
 
 void Bitmap::SetRgba(const std::uint8_t* rows, int pitch) {
-    for (int y = 0; y < height_; ++y) {
-        const std::uint8_t* from = rows + static_cast<std::ptrdiff_t>(y) * pitch;
-        for (Pixel *to = Row(y), *end = to + width_; to != end; ++to, from += 4) {
-            const Pixel alpha = from[3];
-            const auto scaled = [alpha](Pixel channel) { return channel * (alpha + 1) >> 8; };
-            *to = alpha << 24 | scaled(from[0]) << 16 | scaled(from[1]) << 8 | scaled(from[2]);
-        }
-    }
+    for (int y = 0; y < height_; ++y)
+        ConvertRgbaSpan(rows + static_cast<std::ptrdiff_t>(y) * pitch, width_, Row(y));
 }
 
 Bitmap Bitmap::Halved() const {

@@ -1,6 +1,7 @@
 #include "platform/engine/raster/spans.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -177,6 +178,20 @@ void Stretcher::Row(int y, Pixel* out) {
                    Quad{row[t[0].second], row[t[1].second], row[t[2].second], row[t[3].second]},
                    Quad{t[0].share, t[1].share, t[2].share, t[3].share});
     });
+}
+
+void ConvertRgbaSpan(const std::uint8_t* rgba, int count, Pixel* out) {
+    static_assert(std::endian::native == std::endian::little);
+    const auto convert = [&](std::ptrdiff_t first, std::size_t pixels) {
+        Quad quad{};
+        std::memcpy(&quad, rgba + first * 4, pixels * sizeof(Pixel));
+        const Quad opaque = 0xff000000 | (quad & 255) << 16 | (quad & 0xff00) | (quad >> 16 & 255);
+        quad = Scale(opaque, (quad >> 24) + 1);
+        std::memcpy(out + first, &quad, pixels * sizeof(Pixel));
+    };
+    int x = 0;
+    for (; x + kQuad <= count; x += kQuad) convert(x, kQuad);
+    for (; x < count; ++x) convert(x, 1);
 }
 
 void SampleSpan(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out) {

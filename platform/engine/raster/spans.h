@@ -65,6 +65,9 @@ private:
     std::vector<Pixel> mixedRow_;
 };
 
+/// From red, green, blue and alpha bytes, which may be the memory of `out` itself.
+void ConvertRgbaSpan(const std::uint8_t* rgba, int count, Pixel* out);
+
 /// Smoothly samples `source`, which is clear outside, at `start` and each `step` further, in source pixels.
 void SampleSpan(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out);
 

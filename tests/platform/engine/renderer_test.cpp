@@ -210,13 +210,24 @@ TEST_F(RendererTest, ReadsJpeg) {
     EXPECT_LE(LargestDifference(ToPixel(head->GetPixel(299, 19)), ToPixel(kRed)), 3);
 }
 
+TEST_F(RendererTest, AReplacedPictureFileShowsItsNewPixels) {
+    const std::string path = TempFolder() + "/head.png";
+    for (const Color color : {kRed, kGreen, kBlue}) {
+        WriteFileAtomically(path, TextOf(Texture::Create(5, 1, color)->EncodePng()));
+        EXPECT_EQ(Texture::FromFile(path)->GetPixel(4, 0), color);
+    }
+}
+
 TEST_F(RendererTest, TexturesRefuseFaultyFilesAndWritesToSharedOnes) {
     const Bytes png = framed->EncodePng();
     Bytes huge = png;
     huge.at(17) = 1;
     for (const Bytes& file :
-         {Bytes{}, BytesOf("<html>"), Bytes(png.begin(), png.begin() + 50), huge, Bytes{0xff, 0xd8, 0xff}})
+         {Bytes{}, BytesOf("<html>"), Bytes(png.begin(), png.begin() + 50), huge, Bytes{0xff, 0xd8, 0xff}}) {
         EXPECT_THROW(Texture::Decode(file), std::runtime_error);
+        WriteFileAtomically(TempFolder() + "/faulty.png", TextOf(file));
+        EXPECT_THROW(Texture::FromFile(TempFolder() + "/faulty.png"), std::runtime_error);
+    }
 
     EXPECT_THROW(framed->SetPixel(0, 0, kGreen), std::logic_error);
     const Ref<Texture> copy = framed->Copy({4, 4, 50, 50});
