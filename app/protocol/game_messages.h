@@ -61,12 +61,13 @@ struct C2S_get_scratcher_award : C2SJsonProto<C2S_get_scratcher_award_data, "C2S
 struct S2C_get_scratcher_award_data {
     RECORD_FIELDS(S2C_get_scratcher_award_data, )
 };
-struct S2C_get_scratcher_award : S2CJsonProto<S2C_get_scratcher_award_data, "S2C_get_scratcher_award"> {};
+struct S2C_get_scratcher_award
+    : S2CJsonProto<S2C_get_scratcher_award_data, WSNetMsg::S2C_get_scratcher_award> {};
 
 struct C2S_pay_scratcher_data {
     RECORD_FIELDS(C2S_pay_scratcher_data, )
 };
-struct C2S_pay_scratcher : C2SJsonProto<C2S_pay_scratcher_data, "C2S_pay_scratcher"> {
+struct C2S_pay_scratcher : C2SJsonProto<C2S_pay_scratcher_data, WSNetMsg::C2S_pay_scratcher> {
     C2S_pay_scratcher() { data = Make<Data>(); }
 };
 
@@ -119,7 +120,7 @@ struct S2C_add_game_cnt : S2CJsonProto<S2C_add_game_cnt_data, "S2C_add_game_cnt"
 struct C2S_golden_egg_data {
     RECORD_FIELDS(C2S_golden_egg_data, )
 };
-struct C2S_golden_egg : C2SJsonProto<C2S_golden_egg_data, "C2S_golden_egg"> {};
+struct C2S_golden_egg : C2SJsonProto<C2S_golden_egg_data, WSNetMsg::C2S_golden_egg> {};
 
 struct S2C_golden_egg_data {
     /// "credit" for `amount` diamonds, otherwise `card_reward`.
@@ -129,17 +130,17 @@ struct S2C_golden_egg_data {
 
     RECORD_FIELDS(S2C_golden_egg_data, type, amount, card_reward)
 };
-struct S2C_golden_egg : S2CJsonProto<S2C_golden_egg_data, "S2C_golden_egg"> {};
+struct S2C_golden_egg : S2CJsonProto<S2C_golden_egg_data, WSNetMsg::S2C_golden_egg> {};
 
 struct C2S_egg_award_data {
     RECORD_FIELDS(C2S_egg_award_data, )
 };
-struct C2S_egg_award : C2SJsonProto<C2S_egg_award_data, "C2S_egg_award"> {};
+struct C2S_egg_award : C2SJsonProto<C2S_egg_award_data, WSNetMsg::C2S_egg_award> {};
 
 struct S2C_egg_award_data {
     RECORD_FIELDS(S2C_egg_award_data, )
 };
-struct S2C_egg_award : S2CJsonProto<S2C_egg_award_data, "S2C_egg_award"> {};
+struct S2C_egg_award : S2CJsonProto<S2C_egg_award_data, WSNetMsg::S2C_egg_award> {};
 
 /// Claims the diamonds that a topic card has generated.
 struct C2S_get_card_award_data {

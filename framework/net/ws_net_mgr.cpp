@@ -35,6 +35,12 @@ bool BaseC2SJsonProto::Send() const {
     return WSNetMgr::Instance()->Send(*this);
 }
 
+std::vector<std::string> WSNetMgr::S2CProtoTypeNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, make] : protoS2CTypeDict) names.push_back(name);
+    return names;
+}
+
 void WSNetMgr::Init() {
     BaseMgr::Init();
     ChannelDispatcher::Instance()->AddPriorityListener(ChannelRawMsg::NetworkStatusChanged_False,

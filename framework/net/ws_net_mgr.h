@@ -55,8 +55,11 @@ public:
         protoS2CTypeDict.emplace(
             protoKey, +[]() -> Ref<BaseS2CJsonProto> { return Make<Reply>(); });
     }
-    std::size_t C2SProtoTypeCount() const { return protoC2STypeDict.size(); }
-    std::size_t S2CProtoTypeCount() const { return protoS2CTypeDict.size(); }
+    /// In the order of their names.
+    std::vector<std::string> C2SProtoTypeNames() const {
+        return {protoC2STypeDict.begin(), protoC2STypeDict.end()};
+    }
+    std::vector<std::string> S2CProtoTypeNames() const;
     void RegisterC2SProtoLogIgnore(const std::string& msgType) { c2sProtoLogIgnoreList.insert(msgType); }
     void RegisterS2CProtoLogIgnore(const std::string& msgType) { s2cProtoLogIgnoreList->insert(msgType); }
 

@@ -28,9 +28,15 @@ void GameTest::Launch() {
 
 void GameTest::StartGame() {
     Launch();
-    Await([this] { return Astrolith::AppGlobal::Get().IsGameStart && !IsOpen("LoadingUI"); }, 30,
-          "the game to start");
-    if (IsOpen("ReferralCodeUI")) CloseView("ReferralCodeUI");
+    Await(
+        [this] {
+            return Astrolith::AppGlobal::Get().IsGameStart && IsOpen("MainUI") && !IsOpen("LoadingUI");
+        },
+        30, "the lobby");
+    // Closing one lets the next come.
+    for (const std::string& view : greetings) {
+        if (IsOpen(view)) CloseView(view);
+    }
 }
 
 void GameTest::QuitGame() {

@@ -37,7 +37,13 @@ protected:
 
     /// Enters the client and runs no frame, for tests of the start-up itself.
     void Launch();
-    /// Launches, steps through the loading to the lobby, and closes the pop-up that greets a new player.
+    /// The pop-ups that may greet the player when the game starts, in the order in which they come. A pop-up
+    /// that the game comes to offer at the start joins this list, and every test that starts a game is spared
+    /// it.
+    std::vector<std::string> greetings = {"ReferralCodeUI"};
+
+    /// Launches, steps through the loading until the lobby is open, and closes each of the `greetings` that
+    /// opens.
     void StartGame();
     /// Ends this run with the ordinary quit. The next one finds its data folder and its time of day.
     void QuitGame();

@@ -59,6 +59,10 @@ Json TestClient::Take(std::string_view name) {
 
 void TestClient::LogIn(const std::string& uid) {
     login = Ask<C2S_reg_login, S2C_reg_login>({.crypt_info = Make<CryptInfo>(CryptInfo{.uid = uid})});
+    // What the server pushes along with a login is set aside, so that a test reads only what its own requests
+    // bring; it all arrives ahead of the heartbeat's reply.
+    Ask<C2S_heartbeat, S2C_heartbeat>();
+    inbox.clear();
 }
 
 S2C_info_data TestClient::GetInfo(std::vector<NullableString> blocks) {

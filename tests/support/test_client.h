@@ -47,7 +47,7 @@ public:
         return Take("S2C" + std::string(Request::kName + 3))["err"].AsString();
     }
 
-    /// An empty id asks for a new account. The reply is kept in `login`.
+    /// An empty id asks for a new account. The reply is kept in `login`; what is pushed with it is dropped.
     void LogIn(const std::string& uid = "");
     /// Fresh account info; pushed info that was not taken is discarded.
     S2C_info_data GetInfo(std::vector<NullableString> blocks);

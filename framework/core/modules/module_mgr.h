@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/managers/mgr.h"
 #include "platform/base/ordered_map.h"
@@ -23,7 +24,7 @@ public:
     void AddUICtrl(const std::string& ctrlName, const Ref<BaseUICtrl>& uiCtrl);
     std::size_t ModelCount() const { return modelDict.size(); }
     std::size_t CtrlCount() const { return ctrlDict.size(); }
-    std::size_t UICtrlCount() const { return uiCtrlDict.size(); }
+    std::vector<std::string> UICtrlNames() const { return uiCtrlDict.Keys(); }
 
     /// Empty, with an error in the log, when nothing has that name.
     Ref<BaseModel> GetModel(std::string_view modelName) const;

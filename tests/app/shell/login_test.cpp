@@ -239,10 +239,15 @@ TEST_F(LoginTest, ADownloadThatOutlivesItsConnectionCompletesNoLogin) {
     EXPECT_THAT(announced, ElementsAre(CtrlMsg::Login_Succeed));
 }
 
-TEST_F(LoginTest, LoadingGoesOnWhenItsInfoReplyIsLostWithTheConnection) {
-    AddFault({.request = "C2S_info", .isDropped = true});
+TEST_F(LoginTest, LoadingGoesOnWhenItsInfoIsLostWithTheConnection) {
+    // Whether it answers the start-up request or comes unasked with the login.
+    Faults().tamper = {ProcessOwner(), [](std::string_view text) {
+                           return Json::Parse(text)["type"] == Json("S2C_info") ? std::string()
+                                                                                : std::string(text);
+                       }};
     Launch();
     EXPECT_FALSE(GameStarts(3));
+    Faults().tamper = nullptr;
     DropConnectionAndLogInAgain();
     EXPECT_TRUE(GameStarts());
 }

@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <map>
 #include <pugixml.hpp>
+#include <string>
+#include <vector>
 
 #include "app/shell/register/app_register.h"
 #include "app/ui_bindings/CS604_checkIn/bindings.h"
@@ -29,9 +32,21 @@ void ExpectBuildsAsItsClass(const std::string& package, pugi::xml_node component
     panel->Dispose();
 }
 
+/// The packages with components of their own, and how many each has: 124 classes in all.
+// clang-format off
+const std::map<std::string, std::size_t> kClassesOfPackage = {
+    {"C501_invite", 5}, {"C502_wakeUp", 4}, {"C503_redeem", 11}, {"C504_raffle", 14}, {"C505_tips", 2},
+    {"C506_rewardAni", 1}, {"CS601_taskAchievements", 3}, {"CS602_rateUs", 4}, {"CS603_gameWindows", 7},
+    {"CS604_checkIn", 6}, {"CS605_congratulation", 2}, {"CS606_sprintActivity", 3}, {"CS607_broadcast", 2},
+    {"CS608_loading", 1}, {"CS609_basicInfo", 3}, {"G001_main", 11}, {"G002_pay_scratch", 6},
+    {"G003_daily_scratch", 3}, {"G004_help", 3}, {"G005_knocking_eggs", 5}, {"G006_task_center", 2},
+    {"G007_topicCard", 5}, {"G008_setting", 2}, {"G101_topicPopups", 14}, {"G102_rewardPopups", 4},
+    {"G103_gamePopups", 1}};
+// clang-format on
+
 TEST_F(BindingsTest, EveryComponentBuildsAsItsClassWithEveryMemberBound) {
     ProjectApp::UIMgrRegister::AutoRegisterBinder();
-    int classes = 0;
+    std::map<std::string, std::vector<std::string>> classes;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Device::AssetsFolder() + "/UI")) {
         if (file.path().extension() != ".xml") continue;
         const std::string package = file.path().parent_path().filename();
@@ -40,10 +55,13 @@ TEST_F(BindingsTest, EveryComponentBuildsAsItsClassWithEveryMemberBound) {
         ASSERT_TRUE(document.load_file(file.path().c_str()));
         for (const pugi::xpath_node& component : document.select_nodes("/package/component[@id]")) {
             ExpectBuildsAsItsClass(package, component.node());
-            ++classes;
+            classes[package].push_back(component.node().attribute("name").value());
         }
     }
-    EXPECT_EQ(classes, 124);
+    // A failure names the package and its components.
+    std::map<std::string, std::size_t> counts;
+    for (const auto& [package, names] : classes) counts[package] = names.size();
+    EXPECT_EQ(counts, kClassesOfPackage) << testing::PrintToString(classes);
 }
 
 TEST_F(BindingsTest, CreateInstanceNeedsThePackageAndTheBinder) {
