@@ -46,22 +46,50 @@ int ProgressOf(Player player, const std::string& taskKey, bool isAchievement) {
     return (isAchievement ? preferences.life : preferences.daily).GetOr(taskKey);
 }
 
-void CheckReward(Player player, const Json& row) {
-    const bool isAchievement = row["type"].AsInt() == kAchievementType;
-    Require(ProgressOf(player, row["taskKey"].AsString(), isAchievement) >= row["value"].AsInt(),
-            "NOT EARNED");
+bool IsAchievement(const Json& row) {
+    return row["type"].AsInt() == kAchievementType;
+}
 
+bool IsEarned(Player player, const Json& row) {
+    return ProgressOf(player, row["taskKey"].AsString(), IsAchievement(row)) >= row["value"].AsInt();
+}
+
+/// The ids of the row's kind that are paid, today's for a daily task.
+std::vector<int>& PaidOfItsKind(Player player, const Json& row) {
     PaidTasks& paid = player.State<PaidTasks>();
     FollowClientDate(player, paid);
-    std::vector<int>& ids = isAchievement ? paid.achievements : paid.daily;
+    return IsAchievement(row) ? paid.achievements : paid.daily;
+}
+
+void CheckReward(Player player, const Json& row) {
+    Require(IsEarned(player, row), "NOT EARNED");
+    std::vector<int>& ids = PaidOfItsKind(player, row);
     Require(std::ranges::count(ids, row["id"].AsInt()) == 0, "ALREADY PAID");
     ids.push_back(row["id"].AsInt());
+}
+
+/// The client records a claim in its preferences at once, and asks for the diamonds only after the pop-up
+/// and the fly-in. A client that ended in between never asks: pay what it claimed, earned and was not paid.
+void PayLeftovers(Player player) {
+    const Preferences& preferences = player.State<KeptPreferences>().values;
+    for (const Json& row : player.world.data.Table("Task")) {
+        const TaskClaims& claims =
+            IsAchievement(row) ? preferences.claim_achievements : preferences.claim_dailytasks;
+        const auto* tiers = claims.Find(row["taskKey"].AsString());
+        if (!tiers || !tiers->Contains(std::to_string(row["value"].AsInt())) || !IsEarned(player, row))
+            continue;
+        std::vector<int>& ids = PaidOfItsKind(player, row);
+        if (std::ranges::count(ids, row["id"].AsInt()) != 0) continue;
+        ids.push_back(row["id"].AsInt());
+        player.GrantCredit(row["reward"].AsInt());
+    }
 }
 
 }  // namespace
 
 void AddTasks(Features& features) {
     features.rewardChecks.Set("Task", CheckReward);
+    features.onStart.push_back(PayLeftovers);
 }
 
 }  // namespace server

@@ -93,5 +93,28 @@ TEST_F(CreditTest, ATaskPaysOnceADayAndAnAchievementOnce) {
     EXPECT_EQ(Gain(), 500);
 }
 
+TEST_F(CreditTest, AClaimedTaskThatWasNeverCollectedIsPaidAtTheNextStartIfEarned) {
+    constexpr int kOneVideoToday = 0, kFiveVideosEver = 5;
+    const int before = client->login.basic->credit;
+    const Json tier = Json::Members{{"c", 2}, {"get", 0}};
+    client->Send<C2S_preferences>(
+        {{"daily", Json::Members{{"Watch_N_videos", 1}}},
+         {"life", Json::Members{{"Watch_N_videos", 5}}},
+         {"claim_dailytasks", Json::Members{{"Watch_N_videos", Json::Members{{"1", tier}, {"3", tier}}}}},
+         {"claim_achievements", Json::Members{{"Watch_N_videos", Json::Members{{"5", tier}}}}}});
+    EXPECT_EQ(Change(300, "Task", kFiveVideosEver), "");
+    const auto identity = Make<CryptInfo>(CryptInfo{.uid = client->login.uid});
+    EXPECT_EQ(
+        (client->Ask<C2S_reg_login, S2C_reg_login>({.crypt_info = identity, .relogin = true}).basic->credit),
+        before + 300)
+        << "after a lost connection the pop-up is still there";
+
+    RestartServer();
+    EXPECT_EQ(client->login.basic->credit, before + 300 + 100) << "not the unearned tier of 3, nor one paid";
+    EXPECT_EQ(Change(100, "Task", kOneVideoToday), "ALREADY PAID");
+    RestartServer();
+    EXPECT_EQ(client->login.basic->credit, before + 400);
+}
+
 }  // namespace
 }  // namespace server

@@ -219,6 +219,35 @@ TEST_F(AchievementTest, TiersAreClaimedInTurnAndOnlyTheDailyOnesStartAfresh) {
     EXPECT_EQ(Claim(kDaily), 100);
 }
 
+TEST_F(AchievementTest, AClaimLeftOnItsCongratulationIsPaidAtTheNextStart) {
+    struct Case {
+        int shares, reward;
+        bool killed;
+        int row;
+        const char* nextTier;
+    };
+    for (const Case& c : {Case{1, 100, false, 1, "Share the game 3 time(s) 1/3"},
+                          Case{2, 200, true, 0, "Watch 1 video(s) 0/1"}}) {
+        SCOPED_TRACE(c.killed ? "killed" : "quit");
+        const int before = ServerCredit();
+        TaskAchievementGlobal::Instance()->SaveTaskOffset(Preferences_Task::Have_N_share, c.shares);
+        Open(UICtrlMsg::C_OpenTaskAchievementUI);
+        Tap(Row(kDaily, 0) + "btn_claim");
+        AwaitView("CommonCongratulationUI");
+        c.killed ? KillGame() : QuitGame();
+        StartGame();
+        EXPECT_EQ(ServerCredit(), before + c.reward);
+        EXPECT_EQ(PreferencesMgr::Instance()->credit, ServerCredit());
+        Open(UICtrlMsg::C_OpenTaskAchievementUI);
+        EXPECT_EQ(Shown(kDaily, c.row), c.nextTier);
+        Tap("TaskAchievenmentUI/btn_close");
+    }
+    // Paid once: the claim that the next run still holds brings nothing more.
+    const int paid = ServerCredit();
+    RestartGame();
+    EXPECT_EQ(ServerCredit(), paid);
+}
+
 TEST_F(AchievementTest, SomeProgressComesFromTheAccount) {
     const Ref<TaskVO> invitations = TaskVOModel::Instance()->GetVO(12);
     PushInfo(R"("invite":{"count":3})");
