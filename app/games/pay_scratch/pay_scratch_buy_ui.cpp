@@ -7,7 +7,6 @@
 #include "app/shell/login/login_model.h"
 #include "framework/core/modules/module_mgr.h"
 #include "framework/core/time/timer_util.h"
-#include "platform/engine/time.h"
 
 namespace ProjectApp {
 namespace {
@@ -15,7 +14,6 @@ constexpr int kDiamondsPage = 0;
 constexpr int kVideoPage = 1;
 /// By then the account info that follows a claim has arrived.
 constexpr float kRecheckSeconds = 1;
-constexpr double kPurchaseSeconds = 2;
 }  // namespace
 
 void PayScratchBuyUI::SetUIInfo(UIInfo& info) {
@@ -50,11 +48,11 @@ void PayScratchBuyUI::checkBtnStatus() {
 }
 
 void PayScratchBuyUI::OnBuyClick() {
-    if (Time::Now() < nextPurchaseTime_) return;
+    if (ctrl->IsBuying()) return;
     if (!canBuy) {
         ctrl->BuyWithVideo();
-    } else if (ctrl->BuyWithDiamonds()) {
-        nextPurchaseTime_ = Time::Now() + kPurchaseSeconds;
+    } else {
+        ctrl->BuyWithDiamonds();
     }
 }
 
@@ -80,10 +78,9 @@ Ref<PayScratcher> PayScratchUICtrl::OwnedCards() const {
     return infoModel->basic() ? infoModel->basic()->pay_scratcher : nullptr;
 }
 
-bool PayScratchUICtrl::BuyWithDiamonds() {
-    const bool isSent = SendRequest<C2S_buy_scratcher>({.cnt = 1});
+void PayScratchUICtrl::BuyWithDiamonds() {
+    purchases_->Await(SendRequest<C2S_buy_scratcher>({.cnt = 1}));
     ChannelMgr::Instance()->SendStatisticEvent("payscratch_click_buy");
-    return isSent;
 }
 
 void PayScratchUICtrl::BuyWithVideo() {
@@ -94,6 +91,7 @@ void PayScratchUICtrl::BuyWithVideo() {
 void PayScratchUICtrl::OnInit() {
     userModel = ModuleMgr::Instance()->GetModel<LoginModel>();
     infoModel = ModuleMgr::Instance()->GetModel<InfoModel>();
+    purchases_ = Make<AwaitedReplies>(S2C_buy_scratcher::kName);
 }
 
 void PayScratchUICtrl::AddServerListener() {

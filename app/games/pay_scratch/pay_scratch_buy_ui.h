@@ -2,6 +2,7 @@
 
 #include "app/shell/view.h"
 #include "app/ui_bindings/G002_pay_scratch/bindings.h"
+#include "framework/net/awaited_replies.h"
 
 namespace Astrolith {
 class TimerInfo;
@@ -35,8 +36,6 @@ private:
 
     bool canBuy = false;
     Ref<TimerInfo> timer;
-    /// Game time. Until then the last purchase is on its way, and a second tap would pay for another.
-    double nextPurchaseTime_ = 0;
 };
 
 /// Gives way to the card as soon as the account owns one.
@@ -49,8 +48,9 @@ public:
     int Price() const;
     /// Empty when the server has not said.
     Ref<PayScratcher> OwnedCards() const;
-    /// Answers whether the request went out.
-    bool BuyWithDiamonds();
+    /// While the last purchase is on its way, a second tap would pay for another.
+    bool IsBuying() const { return purchases_->IsWaiting(); }
+    void BuyWithDiamonds();
     void BuyWithVideo();
 
 private:
@@ -62,6 +62,7 @@ private:
 
     Ref<LoginModel> userModel;
     Ref<InfoModel> infoModel;
+    Ref<AwaitedReplies> purchases_;
 };
 
 }  // namespace ProjectApp

@@ -3,18 +3,15 @@
 #include "app/channel/channel_mgr.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/messages.h"
-#include "framework/core/time/timer_util.h"
 
 namespace ProjectApp {
-namespace {
-
-/// After that long a reply counts as lost, as an unreadable one is.
-constexpr float kReplySeconds = 15;
-
-}  // namespace
 
 void RaffleCtrl::OnInit() {
     model = RaffleModel::Instance();
+    c2sRaffleExtraInfo = Make<AwaitedReplies>(S2C_common_raffle_extra_info::kName,
+                                              Action<>{this, &RaffleCtrl::ForgetExtraInfoRequest});
+    c2sRafflehistoryInfo = Make<AwaitedReplies>(S2C_common_raffle_history::kName);
+    purchases_ = Make<AwaitedReplies>(S2C_common_raffle_pool_buy_ticket::kName);
 }
 
 void RaffleCtrl::AddListener() {
@@ -26,10 +23,6 @@ void RaffleCtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::GetFreeOrADTicketMsg,
            &RaffleCtrl::RequestC2S_common_raffle_pool_free_ticket);
     Listen(ctrlDispatcher, CtrlMsg::GetRaffleRewardMsg, &RaffleCtrl::RequsetC2S_get_common_raffle_reward);
-    // A connection that a new one replaces does not report its end.
-    for (const AppMsg lost : {AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception,
-                              AppMsg::WebSocketServer_ConnectStart})
-        Listen(AppDispatcher::Instance(), lost, &RaffleCtrl::ForgetUnansweredRequests);
 }
 
 void RaffleCtrl::AddServerListener() {
@@ -63,20 +56,17 @@ void RaffleCtrl::NextGameStartProcess() {
 }
 
 void RaffleCtrl::FreshRaffleBasicInfo() {
-    if (!c2sRaffleExtraInfo) RequestC2S_common_raffle_extra_info();
-    if (!c2sRafflehistoryInfo) RequestC2S_common_raffle_history();
+    if (!c2sRaffleExtraInfo->IsWaiting()) RequestC2S_common_raffle_extra_info();
+    if (!c2sRafflehistoryInfo->IsWaiting()) RequestC2S_common_raffle_history();
 }
 
 void RaffleCtrl::RequestC2S_common_raffle_extra_info() {
     // This request carries no record.
-    if (!C2S_common_raffle_extra_info().Send()) return;
-    c2sRaffleExtraInfo = true;
-    AwaitReply(&RaffleCtrl::ForgetExtraInfoRequest);
+    c2sRaffleExtraInfo->Await(C2S_common_raffle_extra_info().Send());
 }
 
 void RaffleCtrl::RequestC2S_common_raffle_history() {
-    c2sRafflehistoryInfo = SendRequest<C2S_common_raffle_history>();
-    AwaitReply(&RaffleCtrl::ForgetHistoryRequest);
+    c2sRafflehistoryInfo->Await(SendRequest<C2S_common_raffle_history>());
 }
 
 void RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket(const Arg& packIndex) {
@@ -87,23 +77,23 @@ void RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket(const Arg& packIndex) 
     ChannelMgr::Instance()->SendStatisticEventWithParam("raffle_buy_ticket_btn_click", ToText(pack->tickets));
     if (CommonGlobal::Instance()->Diamonds() < model->PriceOfPack(index)) {
         CommonGlobal::Instance()->ShowTips("NOT ENOUGH DIAMONDS");
-    } else if (SendRequest<C2S_common_raffle_pool_buy_ticket>({.price_type = index})) {
-        orderedTickets_.push_back(pack->tickets);
-        AwaitReply(&RaffleCtrl::ForgetPurchases);
+    } else {
+        purchases_->Await(SendRequest<C2S_common_raffle_pool_buy_ticket>({.price_type = index}),
+                          pack->tickets);
     }
 }
 
 void RaffleCtrl::RequestC2S_common_raffle_pool_free_ticket(const Arg& isVideo) {
     if (SendRequest<C2S_common_raffle_pool_free_ticket>({.ad = isVideo.As<bool>().value_or(false)}))
-        model->isOvertakenByClaim = c2sRaffleExtraInfo;
+        model->isOvertakenByClaim = c2sRaffleExtraInfo->IsWaiting();
 }
 
 void RaffleCtrl::RequsetC2S_get_common_raffle_reward() {
-    if (SendRequest<C2S_get_common_raffle_reward>()) model->isOvertakenByClaim = c2sRaffleExtraInfo;
+    if (SendRequest<C2S_get_common_raffle_reward>())
+        model->isOvertakenByClaim = c2sRaffleExtraInfo->IsWaiting();
 }
 
 void RaffleCtrl::OnS2C_common_raffle_extra_info(const S2C_common_raffle_extra_info& reply) {
-    c2sRaffleExtraInfo = false;
     if (!reply.HasError() && reply.data) {
         model->extraInfo = reply.data;
         ctrlDispatcher->Dispatch(CtrlMsg::FreshRaffleExtraInfo);
@@ -112,17 +102,14 @@ void RaffleCtrl::OnS2C_common_raffle_extra_info(const S2C_common_raffle_extra_in
 }
 
 void RaffleCtrl::OnS2C_common_raffle_history(const S2C_common_raffle_history& reply) {
-    c2sRafflehistoryInfo = false;
     if (reply.HasError() || !reply.data) return;
     model->historyList = reply.data;
     ctrlDispatcher->Dispatch(CtrlMsg::FreshRaffleHistoryInfo);
 }
 
 void RaffleCtrl::OnS2C_common_raffle_pool_buy_ticket(const S2C_common_raffle_pool_buy_ticket& reply) {
-    if (orderedTickets_.empty()) return;
-    const int tickets = orderedTickets_.front();
-    orderedTickets_.erase(orderedTickets_.begin());
-    if (!reply.HasError()) OnTicketsGained(tickets);
+    const std::optional<int> tickets = purchases_->Asker();
+    if (tickets && !reply.HasError()) OnTicketsGained(*tickets);
 }
 
 void RaffleCtrl::OnS2C_common_raffle_pool_free_ticket(const S2C_common_raffle_pool_free_ticket& reply) {
@@ -148,21 +135,6 @@ void RaffleCtrl::OnS2C_get_common_raffle_reward(const S2C_get_common_raffle_rewa
 void RaffleCtrl::OnTicketsGained(int tickets) {
     UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::TicketBannerUI_Open, tickets);
     RequestC2S_common_raffle_extra_info();
-}
-
-void RaffleCtrl::AwaitReply(void (RaffleCtrl::*forget)()) {
-    TimerUtil::GlobalSimpleTimer()->AddTimer(kReplySeconds, {this, forget});
-}
-
-void RaffleCtrl::ForgetExtraInfoRequest() {
-    c2sRaffleExtraInfo = false;
-    model->isOvertakenByClaim = false;
-}
-
-void RaffleCtrl::ForgetUnansweredRequests() {
-    ForgetExtraInfoRequest();
-    ForgetHistoryRequest();
-    ForgetPurchases();
 }
 
 }  // namespace ProjectApp

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "app/rewards/raffle/raffle_model.h"
 #include "framework/core/modules/base_ctrl.h"
 #include "framework/core/time/task_sequence.h"
+#include "framework/net/awaited_replies.h"
 
 namespace ProjectApp {
 
@@ -37,19 +36,13 @@ private:
 
     void OnTicketsGained(int tickets);
 
-    /// Runs `forget` once the reply to the latest request of its kind is overdue.
-    void AwaitReply(void (RaffleCtrl::*forget)());
-    void ForgetExtraInfoRequest();
-    void ForgetHistoryRequest() { c2sRafflehistoryInfo = false; }
-    void ForgetPurchases() { orderedTickets_.clear(); }
-    void ForgetUnansweredRequests();
+    void ForgetExtraInfoRequest() { model->isOvertakenByClaim = false; }
 
     Ref<RaffleModel> model;
-    /// Whether a request of that kind is unanswered.
-    bool c2sRaffleExtraInfo = false;
-    bool c2sRafflehistoryInfo = false;
-    /// The tickets of each unanswered purchase, oldest first.
-    std::vector<int> orderedTickets_;
+    Ref<AwaitedReplies> c2sRaffleExtraInfo;
+    Ref<AwaitedReplies> c2sRafflehistoryInfo;
+    /// Each asks for the tickets of its pack.
+    Ref<AwaitedReplies> purchases_;
     Ref<TaskSequence> taskSequence;
     /// The step that waits to be completed.
     Ref<TaskProcedure> procedure;

@@ -83,12 +83,14 @@ void CashGCtrl::SetRedeemInfo() {
     ui->text_obtainCashSymol->SetText(global->Symol());
 }
 
-/// The answer is not heard: the new balances come with the account info that follows it.
+/// The answer only ends the wait: the new balances come with the account info that follows it.
 void CashGCtrl::OnRedeemEvent() {
+    if (exchanges_->IsWaiting()) return;
     const Ref<CommonGlobal> global = CommonGlobal::Instance();
     if (global->Diamonds() < TruncateToInt(global->CreaditExchangeRate()))
         return global->ShowTips("NOT ENOUGH DIAMONDS");
-    SendRequest<C2S_credit2USD>({.credit = TruncateToInt(global->RedeemCashConsumeDiamonds())});
+    exchanges_->Await(
+        SendRequest<C2S_credit2USD>({.credit = TruncateToInt(global->RedeemCashConsumeDiamonds())}));
 }
 
 }  // namespace ProjectApp

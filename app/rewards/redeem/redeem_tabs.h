@@ -2,6 +2,7 @@
 
 #include "app/shell/g_ctrl.h"
 #include "app/ui_bindings/C503_redeem/bindings.h"
+#include "framework/net/awaited_replies.h"
 
 /// The three tabs of the cash-out page. Each fills itself when it is made.
 namespace ProjectApp {
@@ -39,10 +40,11 @@ private:
     Ref<PayPalCardModel> payPalCardModel;
 };
 
-/// The exchange of diamonds for cash.
+/// The exchange of diamonds for cash, one at a time.
 class CashGCtrl : public GCtrl<UI::C503_redeem::com_cashRedeem> {
 public:
-    using GCtrl::GCtrl;
+    CashGCtrl(const Ref<Widget>& com, Ref<AwaitedReplies> exchanges)
+        : GCtrl(com), exchanges_(std::move(exchanges)) {}
 
     void SetTopInfo();
     /// What the next exchange costs and gives.
@@ -51,6 +53,8 @@ public:
 private:
     void InitUI() override;
     void OnRedeemEvent();
+
+    const Ref<AwaitedReplies> exchanges_;
 };
 
 }  // namespace ProjectApp

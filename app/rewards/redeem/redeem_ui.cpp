@@ -32,7 +32,7 @@ void RedeemUI::OnOpenBefore(const Arg&) {
 
     gift = Make<GirtCardGCtrl>(ui->com_giftRedeem);
     payPal = Make<PayPalCardGCtrl>(ui->com_payPalRedeem);
-    cash = Make<CashGCtrl>(ui->com_cashRedeem);
+    cash = Make<CashGCtrl>(ui->com_cashRedeem, ctrl->exchanges);
     SetGiftWalletTitle(GiftsType::diamondCard);
 }
 
@@ -88,6 +88,7 @@ void RedeemUI::SetGiftWalletTitle(GiftsType type) {
 
 void RedeemUICtrl::OnInit() {
     giftCardModel = ModuleMgr::Instance()->GetModel<GiftCardModel>();
+    exchanges = Make<AwaitedReplies>(S2C_credit2USD::kName);
 }
 
 void RedeemUICtrl::AddListener() {

@@ -3,6 +3,7 @@
 #include "app/rewards/redeem/gift_wallet_ui.h"
 #include "app/shell/view.h"
 #include "app/ui_bindings/C503_redeem/bindings.h"
+#include "framework/net/awaited_replies.h"
 
 namespace ProjectApp {
 
@@ -55,6 +56,9 @@ class RedeemUICtrl : public ViewCtrl<RedeemUI, UICtrlMsg::C_OpenRedeemUI, UICtrl
 public:
     void OpenUI(const Arg& args = {}) override;
     void GiftWalletEvent();
+
+    /// Outlive the page, which may close and open again before the answer.
+    Ref<AwaitedReplies> exchanges;
 
 private:
     void OnInit() override;
