@@ -143,6 +143,7 @@ void GoldenEggsUICtrl::AddServerListener() {
 void GoldenEggsUICtrl::OpenUI(const Arg& args) {
     if (IsOpen()) return;
     eggReward = nullptr;
+    ++visit_;
     ViewCtrl::OpenUI(args);
     ChannelMgr::Instance()->SendStatisticEvent("goldegg_entry_click");
 }
@@ -174,7 +175,8 @@ void GoldenEggsUICtrl::Finish(const std::string& error) {
 
 void GoldenEggsUICtrl::ShowRewardAfter(float seconds) {
     TimerUtil::GlobalSimpleTimer()->AddTimer(
-        seconds, {this, [this] {
+        seconds, {this, [this, visit = visit_] {
+                      if (visit != visit_) return;
                       showRewardInfo();
                       ChannelMgr::Instance()->SendStatisticEvent("goldegg_click_reward_claim");
                   }});

@@ -55,7 +55,8 @@ public:
     void OpenUI(const Arg& args = {}) override;
     void CloseUI(const Arg& = {}) override;
 
-    /// The video has been watched, so the prize comes even if the player leaves while the egg breaks.
+    /// The video has been watched, so the prize comes even if the player leaves while the egg breaks; but not
+    /// once the page has opened again, where the server offers the same prize anew.
     void ShowRewardAfter(float seconds);
 
 private:
@@ -74,6 +75,8 @@ private:
 
     /// The prize of this opening, from the server's reply until it is shown.
     Ref<S2C_golden_egg_data> eggReward;
+    /// Counts the openings.
+    int visit_ = 0;
 };
 
 }  // namespace ProjectApp

@@ -53,13 +53,16 @@ void RedeemLoginUI::ShowChoice() {
     }
 }
 
+void RedeemLoginUICtrl::OnInit() {
+    giftRedemptions_ =
+        Make<AwaitedReplies>(S2C_redeem::kName, Action<>{this, &RedeemLoginUICtrl::OnAnswerLost});
+    cashRedemptions_ =
+        Make<AwaitedReplies>(S2C_redeem_cash::kName, Action<>{this, &RedeemLoginUICtrl::OnAnswerLost});
+}
+
 void RedeemLoginUICtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::BindLoginTokenFinish, &RedeemLoginUICtrl::BindLoginTokenFinish);
     Listen(ctrlDispatcher, CtrlMsg::BindMobileFinish, &RedeemLoginUICtrl::BindMobile);
-    for (const AppMsg lost : {AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception,
-                              AppMsg::WebSocketServer_ConnectStart}) {
-        Listen(AppDispatcher::Instance(), lost, &RedeemLoginUICtrl::OnConnectionLost);
-    }
 }
 
 void RedeemLoginUICtrl::AddServerListener() {
@@ -86,7 +89,8 @@ void RedeemLoginUICtrl::CloseUI(const Arg& args) {
 
 void RedeemLoginUICtrl::Forget() {
     Choose({});
-    if (std::exchange(isAwaitingAnswer_, false)) isAnswerAbandoned_ = true;
+    isAwaitingAnswer_ = false;
+    ++form_;
 }
 
 bool RedeemLoginUICtrl::Choose(const Arg& choice) {
@@ -160,36 +164,38 @@ void RedeemLoginUICtrl::RedeemCard() {
     const std::string email = std::exchange(checkedEmail_, std::nullopt).value();
     const NullableString mobile = global->InfoData()->personal->mobile;
     if (diamondCard) {
-        isAwaitingAnswer_ =
-            SendRequest<C2S_redeem>({.id = diamondCard->id, .redeem_email = email, .mobile = mobile});
+        isAwaitingAnswer_ = giftRedemptions_->Await(
+            SendRequest<C2S_redeem>({.id = diamondCard->id, .redeem_email = email, .mobile = mobile}), form_);
     } else {
-        isAwaitingAnswer_ = SendRequest<C2S_redeem_cash>({.amount = LocalAmountOf(*paypalCard),
-                                                          .redeem_email = email,
-                                                          .mobile = mobile,
-                                                          .USD = true,
-                                                          .country = global->Country()});
+        isAwaitingAnswer_ =
+            cashRedemptions_->Await(SendRequest<C2S_redeem_cash>({.amount = LocalAmountOf(*paypalCard),
+                                                                  .redeem_email = email,
+                                                                  .mobile = mobile,
+                                                                  .USD = true,
+                                                                  .country = global->Country()}),
+                                    form_);
     }
     if (!isAwaitingAnswer_) ui->SetUIStatus(com_login::Showstatus_email);
 }
 
 /// No answer will come, so the player gets the redeem button back.
-void RedeemLoginUICtrl::OnConnectionLost() {
-    isAnswerAbandoned_ = false;
+void RedeemLoginUICtrl::OnAnswerLost() {
     if (std::exchange(isAwaitingAnswer_, false) && IsOpen()) ui->SetUIStatus(com_login::Showstatus_email);
 }
 
 void RedeemLoginUICtrl::OnS2C_redeemGifts(const S2C_redeem& reply) {
-    ShowAnswer(reply.err, C2S_info::field_gifts);
+    ShowAnswer(*giftRedemptions_, reply.err, C2S_info::field_gifts);
 }
 
 void RedeemLoginUICtrl::OnS2C_redeemCash(const S2C_redeem_cash& reply) {
-    ShowAnswer(reply.err, C2S_info::field_redeem_cashes);
+    ShowAnswer(*cashRedemptions_, reply.err, C2S_info::field_redeem_cashes);
 }
 
-void RedeemLoginUICtrl::ShowAnswer(const std::string& err, const char* recordsField) {
-    if (std::exchange(isAnswerAbandoned_, false) && !isAwaitingAnswer_) return;
+/// Only the answer to this form's request, which an earlier form's may precede.
+void RedeemLoginUICtrl::ShowAnswer(const AwaitedReplies& replies, const std::string& err,
+                                   const char* recordsField) {
+    if (replies.Asker() != form_ || !IsOpen()) return;
     isAwaitingAnswer_ = false;
-    if (!IsOpen()) return;
 
     ui->SetUIStatus(com_login::Showstatus_confrim);
     ui->SetErrCode(err.empty() ? kSuccessText : err);

@@ -5,6 +5,7 @@
 
 #include "app/shell/view.h"
 #include "app/ui_bindings/C503_redeem/bindings.h"
+#include "framework/net/awaited_replies.h"
 
 namespace ProjectApp {
 
@@ -60,6 +61,7 @@ public:
     Ref<RedeemVO> paypalCard;
 
 private:
+    void OnInit() override;
     void AddListener() override;
     void AddServerListener() override;
 
@@ -77,19 +79,21 @@ private:
     void BindMobile();
     void CheckMobile();
     void RedeemCard();
-    void OnConnectionLost();
+    void OnAnswerLost();
 
     void OnS2C_redeemGifts(const S2C_redeem& reply);
     void OnS2C_redeemCash(const S2C_redeem_cash& reply);
-    void ShowAnswer(const std::string& err, const char* recordsField);
+    void ShowAnswer(const AwaitedReplies& replies, const std::string& err, const char* recordsField);
     void RequestC2S_Info(const char* field) const;
 
     /// The address of the press that is waiting for a sign-in or a phone check.
     std::optional<std::string> checkedEmail_;
     /// This form's request is unanswered.
     bool isAwaitingAnswer_ = false;
-    /// An earlier form was closed before its answer came.
-    bool isAnswerAbandoned_ = false;
+    /// Counts the forms, and tells their requests apart.
+    int form_ = 0;
+    Ref<AwaitedReplies> giftRedemptions_;
+    Ref<AwaitedReplies> cashRedemptions_;
 };
 
 }  // namespace ProjectApp

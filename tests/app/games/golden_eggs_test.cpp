@@ -139,5 +139,23 @@ TEST_F(GoldenEggsTest, LeavingWhileTheEggBurstsKeepsThePrizeAndThePageThatThePla
     EXPECT_FALSE(IsOpen("MainUI"));
 }
 
+TEST_F(GoldenEggsTest, ABurstLeftForANewVisitNeitherPopsUpOverItNorClosesIt) {
+    OpenEggs();
+    TapEgg(1);
+    Step(0.5);
+    Tap("BasicInfoUI/com_titleInfo/btn_back");
+    OpenEggs();
+    Step(3);
+    EXPECT_FALSE(IsOpen("HugeWinUI"));
+    EXPECT_TRUE(IsOpen("GoldenEggsUI"));
+
+    // The prize waits on the server for this visit.
+    TapEgg(0);
+    AwaitView("HugeWinUI");
+    Tap("HugeWinUI/com_reward/btn_get");
+    ExpectLobby("1500");
+    EXPECT_THAT(Requests("C2S_egg_award"), SizeIs(1));
+}
+
 }  // namespace
 }  // namespace ProjectApp

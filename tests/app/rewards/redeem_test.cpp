@@ -266,6 +266,26 @@ TEST_F(RedeemTest, TheAnswerToAClosedFormIsNotShownInTheNextOne) {
     EXPECT_EQ(Text("RedeemUI/btn_giftWallet"), "Amazon gift card $1");
 }
 
+TEST_F(RedeemTest, EachAnswerIsShownOnlyInTheFormThatAskedForIt) {
+    SetBalances(50000, 0);
+    SignIn("555");
+    Server().GetFaults().replies = {{.request = "C2S_redeem", .error = "FIRST", .delay = 6},
+                                    {.request = "C2S_redeem", .error = "SECOND", .delay = 6},
+                                    {.request = "C2S_redeem", .error = "THIRD", .delay = 9}};
+    for (const int card : {0, 1}) {
+        OpenGiftForm(card);
+        Press();
+        Tap("RedeemLoginUI/btn_close");
+    }
+    OpenGiftForm();
+    Press();
+    Step(6);
+    ASSERT_THAT(Requests("C2S_redeem"), SizeIs(3));
+    EXPECT_TRUE(IsVisible("RedeemLoginUI/btn_redeem")) << "the answers of the closed forms are not this one's";
+    Step(3);
+    EXPECT_EQ(Text("RedeemLoginUI/text_errCode"), "THIRD");
+}
+
 TEST_F(RedeemTest, TheWalletShowsEachStatusAndNothingForTheExchangeTab) {
     Server().PushText(R"({"type":"S2C_info","data":{"gifts":[
         null, {"status":0}, {"status":1}, {"status":-1}, {"status":-2}, {"status":2}, {"status":9}]}})");
