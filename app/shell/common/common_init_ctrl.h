@@ -8,8 +8,9 @@
 
 namespace ProjectApp {
 
-/// Which pop-ups may be offered when the game starts. A pop-up that is switched on must send
-/// `CtrlMsg::NextGameStartProcess` when it closes, or those after it never come.
+/// Which pop-ups may be offered when the game starts. A pop-up that is switched on and comes before the last
+/// step sends `CtrlMsg::NextGameStartProcess` when it closes, or those after it never come. The last step,
+/// the subscription or the referral code, sends nothing, since nothing follows it.
 struct GameStartConst : ProcessWide<GameStartConst> {
     bool openCheckIn = false;
     bool openOffine = false;
