@@ -148,6 +148,9 @@ void UIMgr::OpenUI(Ref<BaseUI> ui, const Arg& args) {
     try {
         OpenUIProcess(ui, args);
     } catch (...) {
+        // Half open, it would stand on the screen unannounced, with no page behind it and no ticks.
+        LogUtil::LogErrorFormat("[UIMgr]{0} Closed As It Failed To Open", ui->uiName);
+        CloseUI(ui);
         FinishOpening(ui);
         throw;
     }

@@ -13,6 +13,12 @@ using AssetStep = Action<const std::string&, const Ref<Object>&>;
 void Request(AssetLoader& loader, const std::string& path, UAssetType kind, const AssetStep& step) {
     // Caching an instance would leave it standing in the scene; its template serves every later load.
     if (kind == UAssetType::SceneObject) kind = UAssetType::Template;
+    if (!AssetTypeConst::Of(kind)) {
+        // It would never be delivered, and the preload would never end.
+        LogUtil::LogErrorFormat("[LoadPipelineMgr]Error:Cannot Load {0} As Kind {1}", path,
+                                static_cast<int>(kind));
+        return step(path, nullptr);
+    }
     loader.LoadTypeAsset(path, kind,
                          {step.GetOwner(), [step, path](const Ref<Object>& asset) { step(path, asset); }});
 }

@@ -130,6 +130,26 @@ TEST_F(ContentTest, APreloadRunsInBatchesOfFiveAndCountsMissingAssets) {
     EXPECT_THAT(journal, ElementsAre("done", "empty"));
 }
 
+TEST_F(ContentTest, AnEntryOfAKindThatCannotBeLoadedCountsAsDelivered) {
+    const AssetList list = {{"Data/note", UAssetType::TextAsset},
+                            {"Data/anything", UAssetType::Generic},
+                            {"Data/odd", static_cast<UAssetType>(99)}};
+    std::vector<int> progress;
+    const auto pipeline = LoadPipelineMgr::Instance();
+    pipeline->PreLoad(7, Make<AssetLoader>(), list,
+                      {owner, [&](int count, int total) { progress.push_back(count * 10 + total); }},
+                      Note("done"));
+    StepFrames(3);
+    EXPECT_THAT(progress, ElementsAre(13, 23, 33));
+    EXPECT_TRUE(Logged("[LoadPipelineMgr]Error:Cannot Load Data/anything As Kind 0"));
+    EXPECT_TRUE(Logged("[LoadPipelineMgr]Error:Cannot Load Data/odd As Kind 99"));
+
+    pipeline->PreLoad(8, Make<AssetLoader>(), list, nullptr, Note("next"));
+    StepFrames(3);
+    EXPECT_THAT(journal, ElementsAre("done", "next"));
+    EXPECT_FALSE(Logged("PreLoading Now"));
+}
+
 TEST_F(ContentTest, PermanentAssetsReachTheirManagersBeforeTheMessage) {
     WriteAsset("Shader/text.shader", "");
     ResMgr::Instance()->SetPermanentAssets({{"Shader/text", UAssetType::Shader}});

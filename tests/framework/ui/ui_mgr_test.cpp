@@ -192,6 +192,38 @@ TEST_F(UIMgrTest, AHookThatThrowsDoesNotLeaveTheViewStuck) {
     }
 }
 
+TEST_F(UIMgrTest, AViewWhoseOpeningThrowsIsClosedAndCanOpenAgain) {
+    NoteEvent(AppMsg::UIEvent_UIOpen, "(opened)");
+    NoteEvent(AppMsg::UIEvent_UIClose, "(closed)");
+    const std::pair<const char*, Journal> cases[] = {
+        {"bind", {"bind", "close", "shrunk", "destroy", "(closed)"}},
+        {"before", {"bind", "before", "close", "shrunk", "destroy", "(closed)"}},
+        {"open", {"bind", "before", "listen", "open", "close", "shrunk", "destroy", "(closed)"}},
+    };
+    for (const auto& [trigger, expected] : cases) {
+        const auto view = Create({.isTickUpdate = true, .isNeedUIMask = true, .isNeedUIAnimation = true});
+        view->trigger = trigger;
+        view->reaction = [] { throw std::runtime_error("no record"); };
+        Guarded("test", [&] { view->Open(); });
+        ModelDispatcher::Instance()->Dispatch(kPing);
+        Step(1);
+        EXPECT_EQ(Take(), expected) << trigger;
+        EXPECT_EQ(TakeExceptions().size(), 1u) << trigger;
+        EXPECT_TRUE(Logged("[UIMgr]NotingUI Closed As It Failed To Open")) << trigger;
+        EXPECT_TRUE(view->isClose) << trigger;
+        EXPECT_EQ(ui->GetExistDynamicUICount(), 0) << trigger;
+        EXPECT_EQ(ViewsIn("Normal"), 0) << trigger;
+        EXPECT_FALSE(ui->GetNowBaseUI()) << trigger;
+
+        view->trigger.clear();
+        view->Open();
+        EXPECT_THAT(Take(), ElementsAre("bind", "before", "listen", "open", "(opened)")) << trigger;
+        view->Close();
+        Step(1);
+        Take();
+    }
+}
+
 TEST_F(UIMgrTest, ATickMayCloseEveryView) {
     Open({.isTickUpdate = true});
     const auto newest = Open({.isTickUpdate = true});
