@@ -10,6 +10,7 @@
 #include "framework/core/app/game_mgr.h"
 #include "framework/core/log/log_util.h"
 #include "framework/core/time/coroutine_mgr.h"
+#include "framework/net/http_mgr.h"
 #include "framework/net/net_const.h"
 #include "framework/net/prefs_util.h"
 #include "platform/base/cipher.h"
@@ -25,6 +26,11 @@ constexpr const char* wwwZipName = "www.zip";
 constexpr const char* abFilesTxtName = "abfiles.txt";
 constexpr const char* versionTxtName = "version.txt";
 constexpr int firstBundleVersionCode = 1;
+
+// Seconds. A listed file is given time for its size as well, at the pace of a poor mobile line.
+constexpr double kListTimeout = HttpMgr::DefaultTimeout;
+constexpr double kFileTimeout = 10;
+constexpr double kSlowestBytesPerSecond = 50'000;
 
 /// On Android the shipped files lie inside the app's package, and must be copied out before they can be
 /// opened.
@@ -176,7 +182,7 @@ Routine VersionUpdateMgr::HotUpdateAsset() {
 Routine VersionUpdateMgr::CheckAssetVersionUpdate() {
     LogUtil::Log("[VersionUpdateMgr]Check AssetVersion");
     LogUtil::Log("[VersionUpdateMgr]Downing " + servVersionFileUrl);
-    co_await Download(servVersionFileUrl, servVerData);
+    co_await Download(servVersionFileUrl, kListTimeout, servVerData);
     const std::vector<std::string> version = GetVersionData(TextOf(servVerData));
     if (version.empty()) throw std::runtime_error("Malformed Version File: " + servVersionFileUrl);
     AppConst::Get().ServerAssetVersions = Make<VersionMgr::Version>(version);
@@ -211,7 +217,7 @@ std::vector<std::string> VersionUpdateMgr::GetVersionData(const std::string& ver
 
 Routine VersionUpdateMgr::GetUpdateFile() {
     LogUtil::Log("[VersionUpdateMgr]Downing:" + servABFilesTxtUrl);
-    co_await Download(servABFilesTxtUrl, servCompleteABFilesTxtBytes);
+    co_await Download(servABFilesTxtUrl, kListTimeout, servCompleteABFilesTxtBytes);
     updateDatas = GetUpdateFileDatas(webPlatformAssetsUrl, platformDataPath,
                                      Split(Trim(TextOf(servCompleteABFilesTxtBytes)), '\n'),
                                      Split(Trim(ReadFile(localABFilesTxtUrl).value_or("")), '\n'));
@@ -280,14 +286,15 @@ Routine VersionUpdateMgr::DownloadFile(FileUpdateData file) {
     const std::string url = file.downServUrl + ReplaceAll(UrlEncode(file.abName), "%2F", "/");
     LogUtil::Log("[VersionUpdateMgr]Hot Downing " + url);
     Bytes content;
-    co_await Download(url, content);
+    co_await Download(url, kFileTimeout + file.length / kSlowestBytesPerSecond, content);
     if (!MatchesListing(content, file)) throw std::runtime_error("File Differs From Its Listing: " + url);
     WriteFileAtomically(file.saveLoaclPath + file.abName, TextOf(content));
 }
 
-Routine VersionUpdateMgr::Download(std::string url, Bytes& body) {
+Routine VersionUpdateMgr::Download(std::string url, double timeout, Bytes& body) {
     const auto reply = std::make_shared<std::optional<HttpResponse>>();
-    SendHttpRequest({.url = url}, {this, [reply](const HttpResponse& response) { *reply = response; }});
+    SendHttpRequest({.url = url, .timeout = timeout},
+                    {this, [reply](const HttpResponse& response) { *reply = response; }});
     while (!*reply) co_await Wait::NextFrame();
 
     HttpResponse& response = **reply;

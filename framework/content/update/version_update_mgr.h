@@ -61,7 +61,8 @@ private:
     void OpenHotUpdateView();
     Routine OnHotUpdateDown();
     Routine DownloadFile(FileUpdateData file);
-    Routine Download(std::string url, Bytes& body);
+    /// Throws when no good answer comes within `timeout` seconds.
+    Routine Download(std::string url, double timeout, Bytes& body);
 
     void OnHotUpdateComplete();
     static void OnHotUpdateFailed(const std::string& reason);

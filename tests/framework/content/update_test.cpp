@@ -197,6 +197,21 @@ TEST_F(UpdateTest, ABadVersionFileOrFileListFails) {
     }
 }
 
+TEST_F(UpdateTest, AServerThatNeverAnswersFailsTheUpdateInTime) {
+    // It hears the version file, the file list or a listed file, and says nothing.
+    const std::pair<int, double> cases[] = {{0, 5}, {1, 5}, {2, 10}};
+    for (const auto& [answered, seconds] : cases) {
+        if (answered < 2) Start();
+        if (answered == 1) server.Respond("200 OK", "v=1.0.7");
+        if (answered == 2) OfferAndConfirm(Line("old", "after"));
+        EXPECT_FALSE(server.AcceptRequest().empty());
+        EXPECT_FALSE(StepUntil([&] { return HasEnded(); }, seconds - 0.5)) << answered;
+        EXPECT_TRUE(StepUntil([&] { return HasEnded(); }, 1)) << answered;
+        ExpectFailureWithOldFilesWhole();
+        EXPECT_TRUE(Logged("Timeout was reached")) << answered;
+    }
+}
+
 TEST_F(UpdateTest, ADownloadThatDiffersFromItsListingNeverReplacesTheOldFile) {
     const struct {
         std::string list, status, body;
