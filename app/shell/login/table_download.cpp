@@ -1,8 +1,8 @@
 #include "app/shell/login/table_download.h"
 
 #include "app/channel/channel_mgr.h"
-#include "app/shell/login/config_cache.h"
 #include "app/shell/path_const.h"
+#include "framework/content/config/json_config_parser.h"
 #include "framework/core/app/app_const.h"
 #include "framework/core/dispatch/dispatchers.h"
 #include "framework/core/log/log_util.h"
@@ -38,11 +38,12 @@ std::string TableFileOf(const std::string& url) {
     return PathConst::ConfigDir() + VersionOf(url) + ".bytes";
 }
 
-/// False, with an error logged, when the body is no table file or cannot be stored.
+/// False, with an error logged, when the body lacks a table, holds a row that does not fit, or cannot be
+/// stored. Once stored, it would be taken for current at every start.
 bool WriteServerConfigToLocal(const std::string& url, const HttpResponse& response) {
     try {
         const std::string body = response.Text();
-        if (!Json::Parse(DecipherStoredText(body)).IsObject()) throw JsonError("the file holds no tables");
+        JsonConfigParser::CheckFile(body);
         WriteFileAtomically(TableFileOf(url), body);
         PrefsUtil::WriteString(kLocalUrlKey, url);
         return true;

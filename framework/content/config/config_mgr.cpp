@@ -28,6 +28,18 @@ void ConfigMgr::ParseAllConfig() {
     if (configVOModelDict.empty()) OnAllConfigComplete();
 }
 
+void ConfigMgr::CheckTables(const Json::Members& tables) const {
+    for (const auto& [name, model] : configVOModelDict) {
+        const Json* table = tables.Find(name);
+        if (!table) throw JsonError("no table " + name);
+        try {
+            model->CheckRows(*table);
+        } catch (const JsonError& error) {
+            throw JsonError(name + ": " + error.what());
+        }
+    }
+}
+
 void ConfigMgr::OnOnceConfigComplete() {
     if (++completeConfigCount == configVOModelDict.size()) OnAllConfigComplete();
 }

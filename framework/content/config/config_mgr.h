@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/managers/mgr.h"
+#include "platform/base/json.h"
 #include "platform/base/ordered_map.h"
 
 namespace Astrolith {
@@ -19,6 +20,8 @@ public:
     /// Reads every table within the call. `System_ConfigInitComplete` follows when all could be read, else
     /// `System_ConfigInitFailed`.
     void ParseAllConfig();
+    /// Throws, naming the table, unless the file holds every registered table and each row fits its table.
+    void CheckTables(const Json::Members& tables) const;
     /// A table's report that it is parsed.
     void OnOnceConfigComplete();
 

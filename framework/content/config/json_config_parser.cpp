@@ -1,5 +1,6 @@
 #include "framework/content/config/json_config_parser.h"
 
+#include "framework/content/config/config_mgr.h"
 #include "framework/content/path_util.h"
 #include "framework/content/resources/res_mgr.h"
 #include "framework/core/app/app_const.h"
@@ -49,7 +50,7 @@ bool JsonConfigParser::ReadDownloadedCopy() {
     if (!IsContainedPath(version)) return false;
     const std::string file = PathUtil::RawDataPath() + "Data/Config/" + version + ".bytes";
     if (!FileExists(file)) return false;
-    if (ReadConfig(file, ReadFile(file).value_or(""))) return true;
+    if (ReadConfig(file, ReadFile(file).value_or(""), true)) return true;
     // Left in place, it would pass for a finished download at every start.
     RemoveFile(file);
     return false;
@@ -60,15 +61,25 @@ bool JsonConfigParser::ReadBuiltInCopy() const {
     return file && ReadConfig(assetPath, file->Text());
 }
 
-bool JsonConfigParser::ReadConfig(const std::string& source, const std::string& text) {
+bool JsonConfigParser::ReadConfig(const std::string& source, const std::string& text, bool isChecked) {
     try {
-        Json file = Json::Parse(AESEncryptUtil::Decrypt(DecodeBase64(text)));
-        Tables::Get().AllConfigDict = std::move(file.AsObject());
+        Json::Members tables = Decipher(text);
+        if (isChecked) ConfigMgr::Instance()->CheckTables(tables);
+        Tables::Get().AllConfigDict = std::move(tables);
         return true;
     } catch (const std::exception& error) {
         LogUnreadable(source, error.what());
         return false;
     }
+}
+
+Json::Members JsonConfigParser::Decipher(const std::string& text) {
+    Json file = Json::Parse(AESEncryptUtil::Decrypt(DecodeBase64(text)));
+    return std::move(file.AsObject());
+}
+
+void JsonConfigParser::CheckFile(const std::string& text) {
+    ConfigMgr::Instance()->CheckTables(Decipher(text));
 }
 
 void JsonConfigParser::Finish(bool isRead) {

@@ -29,21 +29,33 @@ public:
         const Json* table = FindTable();
         if (!table) return nullptr;
         try {
-            auto rows = MakeList<Ref<T>>();
-            for (const Json& row : table->AsArray()) FromJson(row, *rows->emplace_back(Make<T>()));
-            return rows;
+            return ReadRows<T>(*table);
         } catch (const JsonError& error) {
             Fail(configName, error.what());
             return nullptr;
         }
     }
 
+    /// Throws, naming the fault, unless the text is a configuration file that holds every registered table,
+    /// each row fitting its table. A downloaded file must pass before it is kept or read.
+    static void CheckFile(const std::string& text);
+
+    /// Throws a `JsonError` when a row does not fit `T`.
+    template <class T>
+    static ListRef<Ref<T>> ReadRows(const Json& table) {
+        auto rows = MakeList<Ref<T>>();
+        for (const Json& row : table.AsArray()) FromJson(row, *rows->emplace_back(Make<T>()));
+        return rows;
+    }
+
 private:
     void EngineLoadConfig();
     static bool ReadDownloadedCopy();
     bool ReadBuiltInCopy() const;
-    /// Deciphers the file's text into the shared tables; logs and answers false when it is unreadable.
-    static bool ReadConfig(const std::string& source, const std::string& text);
+    /// Deciphers the file's text into the shared tables; logs and answers false when it is unreadable, or
+    /// when `isChecked` and it fails `CheckFile`.
+    static bool ReadConfig(const std::string& source, const std::string& text, bool isChecked = false);
+    static Json::Members Decipher(const std::string& text);
     void Finish(bool isRead);
     const Json* FindTable() const;
     static void Fail(const std::string& source, const std::string& problem);

@@ -28,6 +28,7 @@ public:
     Ref<V> GetVO(std::string_view key) const { return Find(m_keyDict, key); }
 
     void Init() override { Load({this, &BaseVOModel::OnDataLoaded}); }
+    void CheckRows(const Json& table) const override { JsonConfigParser::ReadRows<V>(table); }
 
     void Dispose() override {
         CustomDispose();

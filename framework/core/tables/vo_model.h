@@ -4,6 +4,10 @@
 
 #include "framework/prelude.h"
 
+namespace platform {
+class Json;
+}
+
 namespace Astrolith {
 
 class JsonConfigParser;
@@ -15,6 +19,8 @@ public:
 
     /// Loads and parses the table.
     virtual void Init() = 0;
+    /// Throws a `JsonError` when a row of the table does not fit.
+    virtual void CheckRows(const Json& table) const = 0;
     /// Lets go of the file once every table is parsed.
     virtual void ReleaseAsset() = 0;
     virtual void Dispose() = 0;

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "app/protocol/session_messages.h"
+#include "app/shell/login/config_cache.h"
 #include "app/shell/login/login_ctrl.h"
 #include "app/shell/login/login_model.h"
 #include "app/shell/messages.h"
+#include "framework/content/resources/res_mgr.h"
 #include "framework/core/app/app_const.h"
 #include "framework/core/modules/module_mgr.h"
 #include "framework/core/time/date_time_mgr.h"
@@ -11,6 +13,7 @@
 #include "framework/net/prefs_util.h"
 #include "framework/net/ws_net_mgr.h"
 #include "platform/base/cipher.h"
+#include "platform/base/text.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
@@ -25,6 +28,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -210,6 +214,42 @@ TEST_F(LoginTest, AfterTwoBadDownloadsTheBuiltInTablesServeAndASilentTryFollows)
 
     Faults().tableFile.reset();
     Step(10);
+    EXPECT_TRUE(FileExists(CacheFile("next")));
+}
+
+TEST_F(LoginTest, TablesThatLackATableOrARowThatFitsAreNeitherKeptNorRead) {
+    enum Spoil { WithoutTasks, WithAnOddRow, KeptByAnEarlierBuild };
+    for (const Spoil spoil : {WithoutTasks, WithAnOddRow, KeptByAnEarlierBuild}) {
+        if (spoil != WithoutTasks) QuitGame();
+        Launch();
+        const std::string builtIn =
+            ResMgr::Loader()
+                ->SyncLoadTextAsset("Data/Config/" + AppConst::Get().ConfigInternalVersion)
+                ->Text();
+        Json tables = Json::Parse(DecipherStoredText(builtIn));
+        if (spoil == WithAnOddRow) {
+            tables.AsObject()["CheckIn"].AsArray().emplace_back("not a row");
+        } else {
+            tables.AsObject().Remove("Task");
+        }
+        const std::string file = EncipherStoredText(tables.Dump());
+
+        Faults().tableVersion = "next";
+        if (spoil == KeptByAnEarlierBuild) {
+            WriteFileAtomically(CacheFile("next"), file);
+            const std::string host = ReplaceAll(ReplaceAll(Server().Url(), "ws://", ""), "/crypts/", "");
+            PrefsUtil::WriteString("LoginCtrl_configLocalUrl", "http://" + host + "/tables/next.json");
+        } else {
+            Faults().tableFile = file;
+        }
+        EXPECT_TRUE(GameStarts(30)) << spoil;
+        EXPECT_FALSE(FileExists(CacheFile("next"))) << spoil;
+        EXPECT_TRUE(
+            Logged(spoil == KeptByAnEarlierBuild ? "next.bytes: no table Task" : "Update Config Failed"))
+            << spoil;
+    }
+    EXPECT_THAT(Server().GetJournal().downloads, Not(Contains("/tables/next.json")));
+    DropConnectionAndLogInAgain();
     EXPECT_TRUE(FileExists(CacheFile("next")));
 }
 

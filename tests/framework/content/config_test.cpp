@@ -69,6 +69,9 @@ TEST_F(ConfigTest, TheDownloadedCopyCountsOnlyWhenTheServerNamesAReadableOne) {
         {"2", "2", "<html>Bad gateway</html>", 10, false},
         {"2", "2", TableFile(20).substr(0, 20), 10, false},
         {"2", "2", Enciphered("[]"), 10, false},
+        {"2", "2", Enciphered(R"({"Other": []})"), 10, false},
+        {"2", "2", Enciphered(R"({"Prize": [{"coins": []}]})"), 10, false},
+        {"2", "2", Enciphered(R"({"Prize": {"id": 1}})"), 10, false},
         {"2", "2", "", 10, false},
         {"../mine", "../mine", "not a table", 10, true},
     };
