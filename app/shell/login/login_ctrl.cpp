@@ -32,6 +32,8 @@ namespace ProjectApp {
 namespace {
 
 constexpr const char* kLocalUidKey = "LoginCtrl_localUid";
+constexpr const char* kMustDelay = "RELOGIN MUST DELAY";
+constexpr const char* kMustUpdate = "MUST UPDATE";
 /// Seconds.
 constexpr int kLongestReConnectDelay = 60;
 
@@ -175,17 +177,19 @@ void LoginCtrl::InitLoginReq(C2S_reg_login_data& request) const {
 
 void LoginCtrl::OnLoginResp(const S2C_reg_login& reply) {
     const std::string& error = reply.err;
-    if (!reply.data) {
-        LogUtil::LogError("[LoginCtrl]Login Failed Without Data: " + error);
-    } else if (error == "RELOGIN MUST DELAY") {
+    if (answeredRequests_ == requestsSent_) {
+        // Taking it would log in twice, or give up a working session for a wait or an update.
+        return LogUtil::LogError("[LoginCtrl]Login Reply Without Request");
+    }
+    if (!reply.data) return LogUtil::LogError("[LoginCtrl]Login Failed Without Data: " + error);
+    if (!error.empty() && error != kMustDelay && error != kMustUpdate)
+        return LogUtil::LogError("[LoginCtrl]Login Failed: " + error);
+
+    answeredRequests_ = requestsSent_;
+    if (error == kMustDelay) {
         WaitAndLoginAgain(reply.data->must_delay);
-    } else if (error == "MUST UPDATE") {
+    } else if (error == kMustUpdate) {
         CheckApkUpdate(reply.data);
-    } else if (!error.empty()) {
-        LogUtil::LogError("[LoginCtrl]Login Failed: " + error);
-    } else if (WSNetMgr::Instance()->state == WSNetState::LoginSuccess) {
-        // Taking it would start the game a second time, beneath whatever page is open.
-        LogUtil::LogError("[LoginCtrl]Login Reply Without Request");
     } else if (!CheckApkUpdate(reply.data) && IsLoginAlive(requestsSent_)) {
         LoginProcess(reply.data);
     }

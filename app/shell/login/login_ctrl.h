@@ -74,6 +74,8 @@ private:
     /// Successful logins of this run.
     int loginTimes = 0;
     int requestsSent_ = 0;
+    /// Each request takes the first reply that it can act on, and no other.
+    int answeredRequests_ = 0;
 };
 
 }  // namespace ProjectApp

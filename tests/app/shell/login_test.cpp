@@ -19,6 +19,7 @@
 #include "platform/engine/time.h"
 #include "platform/toolkit/progress_bar.h"
 #include "tests/support/game_test.h"
+#include "tests/support/loopback_peer.h"
 
 namespace ProjectApp {
 namespace {
@@ -277,6 +278,54 @@ TEST_F(LoginTest, ADownloadThatOutlivesItsConnectionCompletesNoLogin) {
 
     EXPECT_TRUE(GameStarts());
     EXPECT_THAT(announced, ElementsAre(CtrlMsg::Login_Succeed));
+}
+
+TEST_F(LoginTest, EachLoginTakesOneReplyWhateverComesAfterIt) {
+    // The table file comes from a host that never answers, so the download takes its two whole tries.
+    LoopbackPeer tableHost;
+    const std::string tableUrl = tableHost.Url("http", "/tables/next.json");
+    Faults().tamper = {ProcessOwner(), [tableUrl](std::string_view text) {
+                           Json message = Json::Parse(text);
+                           Json& data = message.AsObject()["data"];
+                           if (message["type"] == "S2C_reg_login" && data.IsObject() &&
+                               data.AsObject().Contains("game_settings_url"))
+                               data.Set("game_settings_url", tableUrl);
+                           return message.Dump();
+                       }};
+    Faults().mustDelay = 2;
+    Faults().update = {{.must = false}};
+    const auto pushStrays = [this] {
+        for (const char* stray :
+             {R"({"type":"S2C_reg_login","data":{"uid":"stray","conf":{}}})",
+              R"({"type":"S2C_reg_login","err":"RELOGIN MUST DELAY","data":{"must_delay":30}})",
+              R"({"type":"S2C_reg_login","err":"MUST UPDATE","data":{"update":{"must":true}}})"})
+            Server().PushText(stray);
+        Step(0.5);
+    };
+    LaunchAndWatch();
+
+    ASSERT_TRUE(Reaches(WSNetState::LoginFailed_MustDelay));
+    pushStrays();
+    EXPECT_EQ(State(), WSNetState::LoginFailed_MustDelay);
+    AwaitView("UpdataUI");
+    pushStrays();
+    EXPECT_EQ(State(), WSNetState::NeedUpdate);
+    EXPECT_THAT(Views(), ElementsAre("LoadingUI", "UpdataUI"));
+    Tap("UpdataUI/com_buttomStatus/btn_cancel");
+    ASSERT_TRUE(Reaches(WSNetState::RequestConfiging));
+    pushStrays();
+    EXPECT_EQ(State(), WSNetState::RequestConfiging);
+    EXPECT_TRUE(GameStarts(15));
+    pushStrays();
+    Step(5);
+    EXPECT_EQ(State(), WSNetState::LoginSuccess);
+    EXPECT_FALSE(IsOpen("ReconnectUI") || IsOpen("UpdataUI"));
+
+    EXPECT_THAT(Logins(), SizeIs(2));
+    EXPECT_THAT(announced, ElementsAre(CtrlMsg::Login_Succeed));
+    EXPECT_EQ(std::ranges::count(LogEntries(), "[LoginCtrl]LoginSucceed", &LogEntry::message), 1);
+    EXPECT_NE(LoginData()->uid.Str(), "stray");
+    EXPECT_TRUE(Logged("[LoginCtrl]Login Reply Without Request"));
 }
 
 TEST_F(LoginTest, LoadingGoesOnWhenItsInfoIsLostWithTheConnection) {
