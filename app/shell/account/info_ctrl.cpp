@@ -5,10 +5,14 @@
 #include "app/shell/account/info_model.h"
 #include "app/shell/messages.h"
 #include "framework/core/modules/module_mgr.h"
+#include "framework/core/time/timer_util.h"
 #include "framework/net/ws_net_dispatcher.h"
 
 namespace ProjectApp {
 namespace {
+
+/// Seconds.
+constexpr float kInitRetrySeconds = 2;
 
 template <class T>
 void TakeIfPresent(Ref<T>& kept, const Ref<T>& received) {
@@ -48,12 +52,19 @@ void InfoCtrl::SendFirebaseTokenToServer() const {
     SendRequest<C2S_set_personal>({.firebase_token = Channel::Current()->getFirebaseToken()});
 }
 
+void InfoCtrl::RetryInitResp() {
+    if (isInitResp) SendInfoInitResp();
+}
+
 void InfoCtrl::OnRelogin() {
     // The start-up request or its answer went down with the old connection.
     if (isInitResp) SendInfoInitResp();
 }
 
 void InfoCtrl::OnS2C_info(const S2C_info& reply) {
+    // The loading waits for this answer, and nobody else would ask again.
+    if (isInitResp && reply.HasError())
+        TimerUtil::GlobalSimpleTimer()->AddTimer(kInitRetrySeconds, {this, &InfoCtrl::RetryInitResp});
     if (reply.HasError() || !reply.data) return;
     const S2C_info_data& received = *reply.data;
     S2C_info_data& kept = *model->infoData;

@@ -29,6 +29,7 @@ private:
     void AddListener() override;
     void AddServerListener() override;
 
+    void RetryInitResp();
     void OnRelogin();
     void OnS2C_info(const S2C_info& reply);
     void OnS2C_invited(const S2C_invited& reply);

@@ -341,6 +341,15 @@ TEST_F(LoginTest, LoadingGoesOnWhenItsInfoIsLostWithTheConnection) {
     EXPECT_TRUE(GameStarts());
 }
 
+TEST_F(LoginTest, LoadingAsksAgainWhileItsInfoRequestIsRefused) {
+    AddFault({.request = "C2S_info", .times = 3, .error = "SERVER BUSY"});
+    Launch();
+    EXPECT_FALSE(GameStarts(1.5));
+    EXPECT_THAT(Requests("C2S_info"), SizeIs(1));
+    EXPECT_TRUE(GameStarts(10));
+    EXPECT_THAT(Logins(), SizeIs(1));
+}
+
 TEST_F(LoginTest, HeartbeatsKeepTheSessionAndTheServerClock) {
     StartGame();
     Step(60);
