@@ -2,28 +2,42 @@
 
 #include <string>
 
-#include "platform/base/log.h"
+#include "platform/base/delegate.h"
 #include "platform/base/process.h"
 
 namespace platform {
 
-/// Turns severe log entries into reports: one JSON object a line in "CrashReports/reports.jsonl" under the
-/// data folder, which holds the latest run that had any. Nothing is sent anywhere.
+/// Catches crashes and writes reports into "CrashReports" under the data folder, readable by the owner alone.
+/// Nothing is sent anywhere.
+///
+/// A fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) or an uncaught exception leaves one file
+/// "crash-TIME-PID.txt" with the cause, the time, the tags and a backtrace; then the process ends as it would
+/// have without the agent. The next start logs one error line for each such file and renames it to
+/// "crash-TIME-PID.reported.txt". Log entries at or above the reported level go, one JSON object a line, into
+/// "reports.jsonl", which holds the latest run that had any.
 class CrashAgent : public ProcessWide<CrashAgent> {
 public:
     enum class Level { Log, Debug, Info, Warning, Assert, Error, Exception };
 
-    struct Config {
-        std::string appId;
-        std::string channel;
-        std::string version;
-        std::string user;
-        int sceneTag = 0;
-        Level lowestLevel = Level::Exception;
-    };
+    CrashAgent();
+    ~CrashAgent();
 
-    /// Starts reporting; a second call replaces the configuration.
-    void Start(Config config);
+    /// In debug mode the agent logs what it does.
+    void SetDebugMode(bool isDebugMode);
+    /// The tags of every report, and how long after `Start` the agent looks for the crashes of earlier runs.
+    void SetDefaults(std::string channel, std::string version, std::string user, int startDelayMilliseconds);
+    /// The lowest level of a log entry that becomes a report.
+    void SetReportLevel(Level level);
+    /// When set, a reported exception ends the run through the engine's ordinary quit.
+    void SetQuitAfterCrash(bool isQuitting);
+    /// What it returns goes into each report of a log entry. Fatal crashes cannot ask for it.
+    void SetLogCallback(Delegate<std::string()> callback);
+    /// Starts reporting log entries; the first start also looks for the crashes of earlier runs.
+    void Start(std::string appId);
+    /// Catches fatal signals, on an alternate stack in the calling thread, and uncaught exceptions.
+    void EnableExceptionHandler();
+    void SetUserId(std::string user);
+    void SetSceneTag(int sceneTag);
 
 private:
     class Reporter;

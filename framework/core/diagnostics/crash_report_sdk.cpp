@@ -31,13 +31,30 @@ void CrashReportSDK::Init(const std::string& appIdForAndroid, const std::string&
     CrashReportSDK& self = Get();
     self.AppIDForAndroid = appIdForAndroid;
     self.AppIDForiOS = appIdForiOS;
-    CrashAgent::Get().Start({.appId = appId,
-                             .channel = self.ChannelName,
-                             .version = self.AppVersion,
-                             .user = self.User,
-                             .sceneTag = kSceneTag,
-                             .lowestLevel = CrashAgent::Level::Error});
+    InitSDKBefore();
+    InitSDK(appId);
+    InitUser();
     LogUtil::Log("[CrashReportSDK]Init Done");
+}
+
+void CrashReportSDK::InitSDKBefore() {
+    CrashAgent& agent = CrashAgent::Get();
+    const CrashReportSDK& self = Get();
+    agent.SetDebugMode(false);
+    agent.SetDefaults(self.ChannelName, self.AppVersion, self.User, 0);
+    agent.SetReportLevel(CrashAgent::Level::Error);
+    agent.SetQuitAfterCrash(false);
+    agent.SetLogCallback(nullptr);
+}
+
+void CrashReportSDK::InitSDK(const std::string& appId) {
+    CrashAgent::Get().Start(appId);
+    CrashAgent::Get().EnableExceptionHandler();
+}
+
+void CrashReportSDK::InitUser() {
+    CrashAgent::Get().SetUserId(Get().User);
+    CrashAgent::Get().SetSceneTag(kSceneTag);
 }
 
 }  // namespace AstrolithPlugin

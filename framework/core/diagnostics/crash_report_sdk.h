@@ -15,6 +15,10 @@ public:
     static void Init(const std::string& appIdForAndroid, const std::string& appIdForiOS);
 
 private:
+    static void InitSDKBefore();
+    static void InitSDK(const std::string& appId);
+    static void InitUser();
+
     std::string AppIDForAndroid;
     std::string AppIDForiOS;
     std::string ChannelName;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <thread>
 
 #include "framework/core/app/app_const.h"
@@ -85,6 +87,32 @@ TEST_F(DebugOverlays, TheConsoleCapturesFiltersAndKeepsItsTouchesFromTheGame) {
     TapAt({612, 335});
     TapAt({360, 636});
     EXPECT_TRUE(Engine::Get().IsQuitRequested());
+}
+
+TEST_F(DebugOverlays, TheConsoleShowsTheCrashOfAnEarlierRun) {
+    EXPECT_EXIT(
+        {
+            const rlimit noCoreDump{};
+            setrlimit(RLIMIT_CORE, &noCoreDump);
+            // The sanitizer's own handler would end the run in its own way.
+            std::signal(SIGSEGV, SIG_DFL);
+            StartGame();
+            int* volatile address = nullptr;
+            *address = 1;
+        },
+        testing::KilledBySignal(SIGSEGV), "fatal: SIGSEGV; the report is ");
+
+    Game();
+    AppConst::Get().IsEnableAssistConsole = true;
+    StartGame();
+    Step(1);
+    EXPECT_EQ(std::ranges::count_if(LogEntries(),
+                                    [](const LogEntry& entry) {
+                                        return entry.kind == LogKind::Error &&
+                                               entry.message.starts_with("An earlier run crashed (SIGSEGV)");
+                                    }),
+              1);
+    EXPECT_EQ(TextsIn(GuiColors::kRed), 1) << "the frame rate button";
 }
 
 TEST_F(DebugOverlays, TheLogViewerOpensOnItsCirclesAndKeepsTheNewestLines) {

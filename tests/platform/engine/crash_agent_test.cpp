@@ -1,0 +1,251 @@
+#include "platform/engine/crash_agent.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/base/files.h"
+#include "platform/base/json.h"
+#include "platform/engine/device.h"
+#include "platform/engine/engine.h"
+#include "tests/support/engine_test.h"
+
+namespace platform {
+
+/// The crashes, under names that a report's backtrace must show. Outside an anonymous namespace, since the
+/// backtrace names only the functions that the program exports.
+namespace crash_test {
+
+[[gnu::noinline]] void WriteThroughNull() {
+    int* volatile address = nullptr;
+    *address = 1;
+}
+
+[[gnu::noinline]] int OverflowTheStack(int depth) {
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(depth);
+    return depth < 0 ? 0 : OverflowTheStack(depth + 1) + frame[0];
+}
+
+void OverflowTheStack() {
+    OverflowTheStack(0);
+}
+
+[[gnu::noinline]] void ReadPastTheEndOfAMappedFile() {
+    const std::string path = Device::DataFolder() + "/empty";
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    const void* page = mmap(nullptr, 4096, PROT_READ, MAP_SHARED, file, 0);
+    static_cast<void>(*static_cast<const volatile char*>(page));
+}
+
+[[gnu::noinline]] void SendSigfpe() {
+    raise(SIGFPE);
+}
+
+[[gnu::noinline]] void ExecuteAnIllegalInstruction() {
+    __builtin_trap();
+}
+
+[[gnu::noinline]] void Abort() {
+    std::abort();
+}
+
+[[gnu::noinline]] void Throw() {
+    throw std::runtime_error("the cause\non two lines");
+}
+
+void ThrowInAThread() {
+    std::thread(&Throw).join();
+}
+
+}  // namespace crash_test
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr auto kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+class CrashAgentTest : public EngineTest {
+protected:
+    static std::string Folder() { return Device::DataFolder() + "/CrashReports"; }
+
+    static std::vector<std::string> Files() {
+        std::vector<std::string> names;
+        std::error_code missing;
+        for (const auto& file : std::filesystem::directory_iterator(Folder(), missing))
+            names.push_back(file.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    }
+
+    static void StartAgent() {
+        CrashAgent& agent = CrashAgent::Get();
+        agent.SetDefaults("en", "1.2", "someone", 0);
+        agent.Start("0123456789");
+        agent.EnableExceptionHandler();
+    }
+
+    /// Runs in the child that is to crash. By default the signals' own actions come before the agent, as in a
+    /// build without the sanitizers, whose handlers would end the process in their own way.
+    static void Prepare(void (*previousSegvHandler)(int) = SIG_DFL) {
+        const rlimit noCoreDump{};
+        setrlimit(RLIMIT_CORE, &noCoreDump);
+        for (const int signal : kFatalSignals) std::signal(signal, SIG_DFL);
+        std::signal(SIGSEGV, previousSegvHandler);
+        StartAgent();
+    }
+
+    std::vector<std::string> LoggedErrors() const {
+        std::vector<std::string> errors;
+        for (const LogEntry& entry : LogEntries()) {
+            if (entry.kind == LogKind::Error) errors.push_back(entry.message);
+        }
+        return errors;
+    }
+
+    /// The next run: its start tells of the crash once, and the one after that says nothing.
+    std::string ReportOfTheCrash(std::string_view cause) {
+        RestartEngine();
+        ClearLog();
+        StartAgent();
+        const std::vector<std::string> files = Files();
+        EXPECT_THAT(files, ElementsAre(testing::EndsWith(".reported.txt")));
+        if (files.size() != 1) return {};
+        EXPECT_THAT(LoggedErrors(), ElementsAre("An earlier run crashed (" + std::string(cause) +
+                                                "); its report is CrashReports/" + files[0]));
+        struct stat status = {};
+        stat((Folder() + "/" + files[0]).c_str(), &status);
+        EXPECT_EQ(status.st_mode & 0777, 0600);
+
+        RestartEngine();
+        ClearLog();
+        StartAgent();
+        EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+        return ReadFile(Folder() + "/" + files[0]).value_or("");
+    }
+};
+
+TEST_F(CrashAgentTest, WritesOneReportForEachKindOfCrashAndTellsOfItAtTheNextStart) {
+    const struct {
+        const char* name;
+        void (*crash)();
+        int signal;
+        std::string_view cause;
+    } kCrashes[] = {
+        {"a write through null", &crash_test::WriteThroughNull, SIGSEGV, "SIGSEGV"},
+        {"a stack overflow", &crash_test::OverflowTheStack, SIGSEGV, "SIGSEGV"},
+        {"a read past the end of a mapped file", &crash_test::ReadPastTheEndOfAMappedFile, SIGBUS, "SIGBUS"},
+        {"a SIGFPE that was sent", &crash_test::SendSigfpe, SIGFPE, "SIGFPE"},
+        {"an illegal instruction", &crash_test::ExecuteAnIllegalInstruction, SIGILL, "SIGILL"},
+        {"abort", &crash_test::Abort, SIGABRT, "SIGABRT"},
+        {"an uncaught exception", &crash_test::ThrowInAThread, SIGABRT,
+         "uncaught exception: the cause on two lines"},
+    };
+    for (const auto& crash : kCrashes) {
+        SCOPED_TRACE(crash.name);
+        RestartEngine();
+        std::filesystem::remove_all(Folder());
+        EXPECT_EXIT((Prepare(), crash.crash()), testing::KilledBySignal(crash.signal),
+                    "fatal: " + std::string(crash.cause) + "; the report is ");
+
+        const std::string report = ReportOfTheCrash(crash.cause);
+        EXPECT_THAT(report, testing::StartsWith("cause: " + std::string(crash.cause) + "\ntime: 20"));
+        EXPECT_THAT(report, HasSubstr("\napp: 0123456789\nchannel: en\nversion: 1.2\nuser: someone\n"));
+        EXPECT_THAT(report, HasSubstr("backtrace:\n"));
+        EXPECT_THAT(report, HasSubstr("crash_test"));
+    }
+}
+
+TEST_F(CrashAgentTest, HandsTheCrashOnToTheHandlerBeforeIt) {
+    EXPECT_EXIT(
+        {
+            // Like a sanitizer's handler, it needs the real fault.
+            Prepare([](int) { _exit(42); });
+            crash_test::WriteThroughNull();
+        },
+        testing::ExitedWithCode(42), "fatal: SIGSEGV");
+    EXPECT_THAT(ReportOfTheCrash("SIGSEGV"), HasSubstr("crash_test"));
+}
+
+TEST_F(CrashAgentTest, ACrashWhileAnotherThreadWritesItsReportWaitsForIt) {
+    EXPECT_EXIT(
+        {
+            Prepare();
+            std::thread([] {
+                while (Files().empty()) {
+                }
+                raise(SIGBUS);
+            }).detach();
+            crash_test::WriteThroughNull();
+        },
+        testing::KilledBySignal(SIGSEGV), "fatal: SIGSEGV");
+    EXPECT_THAT(ReportOfTheCrash("SIGSEGV"), HasSubstr("crash_test"));
+}
+
+TEST_F(CrashAgentTest, ReportsLogEntriesFromItsLevelWithItsTags) {
+    CrashAgent& agent = CrashAgent::Get();
+    const Ref<Object> owner = Make<Object>();
+    agent.SetDebugMode(true);
+    agent.SetDefaults("en", "1.2", "someone", 0);
+    agent.SetReportLevel(CrashAgent::Level::Warning);
+    agent.SetLogCallback({owner, [] { return std::string("the last lines"); }});
+    agent.Start("0123456789");
+    agent.SetUserId("another");
+    agent.SetSceneTag(7);
+    EXPECT_TRUE(Logged("CrashAgent: started, reporting from level warning"));
+
+    Log::Info("below the level");
+    Log::Warning("reported");
+    EXPECT_THAT(Files(), ElementsAre("reports.jsonl"));
+    // Parsing fails unless the file holds exactly one report.
+    const Json report = Json::Parse(ReadFile(Folder() + "/reports.jsonl").value());
+    EXPECT_EQ(report["message"], "reported");
+    EXPECT_EQ(report["user"], "another");
+    EXPECT_EQ(report["scene"], 7);
+    EXPECT_EQ(report["log"], "the last lines");
+
+    struct stat status = {};
+    stat((Folder() + "/reports.jsonl").c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
+    stat(Folder().c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0700);
+}
+
+TEST_F(CrashAgentTest, WaitsItsStartDelayAndQuitsAfterAReportedException) {
+    WriteFileAtomically(Folder() + "/crash-1715774000-77.txt",
+                        "cause: SIGILL\ntime: 2024-05-15 11:53:20 UTC\n");
+    CrashAgent& agent = CrashAgent::Get();
+    agent.SetDefaults("en", "1.2", "someone", 500);
+    agent.SetQuitAfterCrash(true);
+    agent.Start("0123456789");
+    Log::Write(LogKind::Exception, "before the start");
+    Step(0.4);
+    EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+    EXPECT_FALSE(Engine::Get().IsQuitRequested());
+
+    Step(0.2);
+    EXPECT_THAT(LoggedErrors(), ElementsAre("An earlier run crashed (SIGILL); its report is "
+                                            "CrashReports/crash-1715774000-77.reported.txt"));
+    Log::Write(LogKind::Exception, "reported");
+    EXPECT_THAT(TakeExceptions(), SizeIs(2));
+    Step();
+    EXPECT_TRUE(Engine::Get().IsQuitRequested());
+    EXPECT_THAT(Files(), ElementsAre("crash-1715774000-77.reported.txt", "reports.jsonl"));
+    EXPECT_EQ(Json::Parse(ReadFile(Folder() + "/reports.jsonl").value())["message"], "reported");
+}
+
+}  // namespace
+}  // namespace platform
