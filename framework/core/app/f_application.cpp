@@ -68,10 +68,11 @@ void FApplication::CreateEnvironment() {
 }
 
 void FApplication::Restart() {
+    if (restarting_.IsRunning()) return LogUtil::Log("[Application]Restart ignored: a restart is running");
     LogUtil::Log("[Application]Restart");
     IsRestart = true;
     ++RestartCount;
-    StartRoutine(OnRestart());
+    restarting_ = StartRoutine(OnRestart());
 }
 
 Routine FApplication::OnRestart() {

@@ -19,6 +19,7 @@ public:
     /// At the start and after every restart.
     virtual void Enable();
     /// Tears everything down but the launcher and this object, then runs Enable again two frame ends later.
+    /// A restart asked for while one runs is ignored.
     virtual void Restart();
     virtual void Quit();
 
@@ -42,6 +43,8 @@ protected:
 private:
     void CreateEnvironment();
     Routine OnRestart();
+
+    RoutineHandle restarting_;
 };
 
 }  // namespace Astrolith

@@ -57,6 +57,12 @@ public:
 
     /// The oldest free entry, or a new one.
     Ref<T> Get() {
+        // An entry whose object was destroyed along with its parent is of no further use.
+        for (const Ref<T>& obj : std::vector(m_objects)) {
+            if (!obj->sceneObject->IsDestroyed()) continue;
+            std::erase(m_objects, obj);
+            obj->SetDestroy();
+        }
         const auto free = std::ranges::find_if(m_objects, [](const Ref<T>& obj) { return !obj->IsActive; });
         Ref<T> obj = free != m_objects.end() ? *free : NewObj();
         Place(*obj, m_getRoot ? m_getRoot : m_templateRoot, true);
@@ -64,9 +70,9 @@ public:
         return obj;
     }
 
-    /// Ignores an entry of another pool.
+    /// Ignores an entry of another pool, and one whose object was destroyed.
     void Release(const Ref<T>& obj) {
-        if (!Contains(obj)) return;
+        if (!Contains(obj) || obj->sceneObject->IsDestroyed()) return;
         Place(*obj, m_releaseRoot, false);
         obj->SetRelease();
     }

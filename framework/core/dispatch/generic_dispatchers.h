@@ -1,11 +1,15 @@
 #pragma once
 
 #include <any>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "framework/core/dispatch/listener_table.h"
 #include "framework/core/log/log_util.h"
 #include "framework/core/managers/singleton.h"
+#include "platform/base/type_name.h"
 
 namespace Astrolith {
 
@@ -19,26 +23,27 @@ public:
     void Dispose() { Clear(); }
 };
 
-/// Base of a process-wide dispatcher whose messages have typed arguments, passed by value. A listener that
-/// throws, or that takes other types than were sent, is logged, and the others still run.
+/// Base of a process-wide dispatcher whose messages have typed arguments, passed by value; a text literal is
+/// sent as a `std::string`. A listener that throws, or that takes other types than were sent, is logged, and
+/// the others still run.
 ///
 ///     Scores::Instance()->AddListener(kScored, Action<int, std::string>(this, &Board::OnScored));
-///     Scores::Instance()->Dispatch(kScored, 10, name);
+///     Scores::Instance()->Dispatch(kScored, 10, "Ann");
 template <class T>
 class BaseGenericDispatcher : public Singleton<T> {
 public:
     template <class... Args>
     void AddListener(int msgId, Action<Args...> callback) {
-        listeners[msgId].emplace_back(std::move(callback));
+        listeners[msgId].push_back({std::move(callback), TypeNames<Args...>()});
     }
 
     /// Takes off the last equal one.
     template <class... Args>
     void RemoveListener(int msgId, const Action<Args...>& callback) {
-        std::vector<std::any>* chain = listeners.Find(msgId);
+        std::vector<Listener>* chain = listeners.Find(msgId);
         if (!chain) return;
         for (auto entry = chain->end(); entry != chain->begin();) {
-            const auto* listener = std::any_cast<Action<Args...>>(&*--entry);
+            const auto* listener = std::any_cast<Action<Args...>>(&(--entry)->callback);
             if (!listener || *listener != callback) continue;
             chain->erase(entry);
             break;
@@ -48,13 +53,7 @@ public:
 
     template <class... Args>
     void Dispatch(int msgId, Args... args) {
-        for (const std::any& listener : GetMethods(msgId)) {
-            try {
-                std::any_cast<const Action<Args...>&>(listener)(args...);
-            } catch (const std::exception& error) {
-                LogUtil::LogError(error.what());
-            }
-        }
+        Call(msgId, Sent<Args>(std::move(args))...);
     }
 
     void Dispose() override {
@@ -63,10 +62,49 @@ public:
     }
 
 private:
-    /// A copy, since a listener may change the chain.
-    std::vector<std::any> GetMethods(int msgId) const { return listeners.GetOr(msgId); }
+    struct Listener {
+        std::any callback;
+        /// The argument types, for the log.
+        std::string types;
+    };
 
-    OrderedMap<int, std::vector<std::any>> listeners;
+    /// What a listener receives for an argument of type A.
+    template <class A>
+    using Sent =
+        std::conditional_t<std::is_convertible_v<A, std::string_view> && !std::is_same_v<A, std::string>,
+                           std::string, A>;
+
+    template <class... Args>
+    static std::string TypeNames() {
+        std::string names;
+        ((names += (names.empty() ? "" : ", ") + FullTypeName(typeid(Args))), ...);
+        return names;
+    }
+
+    template <class... Args>
+    void Call(int msgId, const Args&... args) {
+        for (const Listener& listener : GetMethods(msgId)) {
+            const auto* callback = std::any_cast<Action<Args...>>(&listener.callback);
+            if (!callback) {
+                LogUtil::LogErrorFormat("[GenericDispatcher]A listener of {0} takes ({1}) but was sent ({2})",
+                                        msgId, listener.types, TypeNames<Args...>());
+                continue;
+            }
+            try {
+                (*callback)(args...);
+            } catch (const std::exception& error) {
+                LogUtil::LogError(error.what());
+            } catch (...) {
+                LogUtil::LogErrorFormat("[GenericDispatcher]A listener of {0} threw an unknown exception",
+                                        msgId);
+            }
+        }
+    }
+
+    /// A copy, since a listener may change the chain.
+    std::vector<Listener> GetMethods(int msgId) const { return listeners.GetOr(msgId); }
+
+    OrderedMap<int, std::vector<Listener>> listeners;
 };
 
 }  // namespace Astrolith

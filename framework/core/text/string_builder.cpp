@@ -1,6 +1,8 @@
 #include "framework/core/text/string_builder.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -18,11 +20,6 @@ void AppendDigits(std::string& sb, std::uint64_t value, unsigned padAmount, char
     for (auto place = sb.rbegin(); digits > 0; --digits, value /= base) {
         *place++ = Extensions::ms_digits[value % base];
     }
-}
-
-/// Saturates, so that no float is out of range.
-std::uint64_t CutToWhole(float magnitude) {
-    return magnitude < 0x1p64f ? static_cast<std::uint64_t>(magnitude) : UINT64_MAX;
 }
 
 struct NumberStyle {
@@ -89,24 +86,40 @@ std::string& StringBuilderExtensions::Concat(std::string& sb, int int_val, unsig
 
 std::string& StringBuilderExtensions::Concat(std::string& sb, float float_val, unsigned decimal_places,
                                              unsigned pad_amount, char pad_char) {
-    const float magnitude = std::fabs(float_val);
-    float scaledFraction = magnitude - std::trunc(magnitude);
-    float unit = 1;
-    for (unsigned place = 0; place < decimal_places; ++place) {
-        scaledFraction *= 10;
-        unit *= 10;
+    if (std::isnan(float_val)) return sb += "NaN";
+    if (std::isinf(float_val)) return sb += float_val < 0 ? "-Infinity" : "Infinity";
+
+    // Every float is a short decimal fraction: up to 39 digits before the point and 149 after it. Its
+    // exact digits are cut, rounded and padded here, so that neither the size of the value nor the number
+    // of places can spoil them.
+    constexpr int kExactPlaces = 149;
+    std::array<char, 40 + 1 + kExactPlaces> exact{};
+    const char* const end = std::to_chars(exact.data(), exact.data() + exact.size(), std::fabs(float_val),
+                                          std::chars_format::fixed, kExactPlaces)
+                                .ptr;
+    const std::string_view digits(exact.data(), static_cast<std::size_t>(end - exact.data()));
+    const std::size_t point = digits.find('.');
+    const std::string_view fraction = digits.substr(point + 1);
+
+    const std::size_t start = sb.size();
+    const std::size_t kept = std::min<std::size_t>(decimal_places, fraction.size());
+    sb.append(digits.substr(0, point)).append(fraction.substr(0, kept)).append(decimal_places - kept, '0');
+    if (kept < fraction.size() && fraction[kept] >= '5') {
+        auto digit = sb.rbegin();
+        for (; digit != sb.rend() - static_cast<std::ptrdiff_t>(start) && *digit == '9'; ++digit)
+            *digit = '0';
+        if (digit == sb.rend() - static_cast<std::ptrdiff_t>(start)) {
+            sb.insert(start, 1, '1');
+        } else {
+            ++*digit;
+        }
     }
 
-    std::uint64_t whole = CutToWhole(magnitude);
-    std::uint64_t fraction = CutToWhole(scaledFraction + 0.5f);
-    if (fraction >= CutToWhole(unit)) {
-        ++whole;
-        fraction = 0;
-    }
-
-    if (float_val < 0 && (whole != 0 || fraction != 0)) sb += '-';
-    AppendDigits(sb, whole, pad_amount, pad_char, 10);
-    if (decimal_places > 0) AppendDigits(sb += '.', fraction, decimal_places, '0', 10);
+    const bool isZero = sb.find_first_not_of('0', start) == std::string::npos;
+    const std::size_t wholeDigits = sb.size() - start - decimal_places;
+    if (decimal_places > 0) sb.insert(sb.size() - decimal_places, 1, '.');
+    if (wholeDigits < pad_amount) sb.insert(start, pad_amount - wholeDigits, pad_char);
+    if (float_val < 0 && !isZero) sb.insert(start, 1, '-');
     return sb;
 }
 

@@ -157,6 +157,7 @@ TEST_F(Application, StartsShowsViewsRestartsAndQuits) {
                                               SceneObject::Create("stray")};
     const Ref<EngineEventSystem> eventSystem = EngineEventSystem::Instance();
     GameMgr::Instance()->RestartGame();
+    GameMgr::Instance()->RestartGame();
     Step(1);
     EXPECT_THAT(Events(), ElementsAre("controller disposed", "view closed", "manager disposed", "init",
                                       "start up", "view opened"));

@@ -50,6 +50,14 @@ TEST_F(Containers, PooledSceneObjectsMoveBetweenTheirRoots) {
     EXPECT_EQ(first->sceneObject->Parent(), stage);
     EXPECT_TRUE(first->sceneObject->IsActive());
     EXPECT_TRUE(second->sceneObject->IsDestroyed());
+
+    // An entry destroyed along with its parent leaves the pool.
+    pool.ReleaseAll();
+    shelf->Destroy();
+    Step();
+    const auto fresh = pool.Get();
+    EXPECT_FALSE(fresh->sceneObject->IsDestroyed());
+    EXPECT_FALSE(pool.Contains(first));
 }
 
 TEST_F(Containers, ACacheMakesEachValueOnceEvenAnEmptyOne) {

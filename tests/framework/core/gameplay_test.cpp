@@ -53,10 +53,11 @@ TEST_F(GameplayTest, AFailingTypedListenerStopsNoOther) {
     });
     Scores::Instance()->AddListener(1, record);
     Scores::Instance()->AddListener(1, Action<int, std::string>([] { throw std::runtime_error("broken"); }));
+    Scores::Instance()->AddListener(1, Action<int, std::string>([] { throw 7; }));
     Scores::Instance()->AddListener(1, Action<double>([] {}));
     Scores::Instance()->AddListener(1, record);
 
-    Scores::Instance()->Dispatch(1, 10, std::string("Ann"));
+    Scores::Instance()->Dispatch(1, 10, "Ann");
     Scores::Instance()->RemoveListener(1, record);
     Scores::Instance()->Dispatch(1, 20, std::string("Bo"));
     Scores::Instance()->Dispose();
@@ -64,6 +65,8 @@ TEST_F(GameplayTest, AFailingTypedListenerStopsNoOther) {
 
     EXPECT_THAT(trace, ElementsAre("Ann 10", "Ann 10", "Bo 20"));
     EXPECT_TRUE(Logged("broken"));
+    EXPECT_TRUE(Logged("A listener of 1 threw an unknown exception"));
+    EXPECT_TRUE(Logged("A listener of 1 takes (double) but was sent (int, std::"));
 }
 
 TEST_F(GameplayTest, DispatcherObjectsKeepTheirListenersApart) {

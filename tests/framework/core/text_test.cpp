@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <limits>
 
 #include "framework/core/scene/color_util.h"
 #include "framework/core/text/string_builder.h"
@@ -57,6 +58,14 @@ TEST(StringBuilder, WritesNumbers) {
     EXPECT_EQ(Concat(-2.5f, 0u), "-3");
     EXPECT_EQ(Concat(0.999f, 2u), "1.00");
     EXPECT_EQ(Concat(-0.5f, 2u), "-0.50");
+    EXPECT_EQ(Concat(-0.001f, 2u), "0.00");
+    EXPECT_EQ(Concat(9.5f, 0u, 3u), "010");
+    EXPECT_EQ(Concat(0.5f, 20u), "0.50000000000000000000");
+    EXPECT_EQ(Concat(0.1f, 12u), "0.100000001490");
+    EXPECT_EQ(Concat(0x1p64f, 0u), "18446744073709551616");
+    EXPECT_EQ(Concat(-1e20f, 1u), "-100000002004087734272.0");
+    EXPECT_EQ(Concat(std::numeric_limits<float>::quiet_NaN()), "NaN");
+    EXPECT_EQ(Concat(-std::numeric_limits<float>::infinity()), "-Infinity");
 
     std::string sb;
     EXPECT_EQ(
