@@ -75,8 +75,11 @@ void ChannelMgr::Init() {
     Listen(host, ChannelRawMsg::OnLoginBindToken, &ChannelMgr::OnLoginBindToken);
     Listen(host, ChannelRawMsg::SendAdwords, &ChannelMgr::SendAdwords);
     Listen(host, ChannelRawMsg::OnInterstitialAdClose, &ChannelMgr::OnInterstitialAdClose);
+    Listen(host, ChannelRawMsg::OnVideoAdLoadStart, &ChannelMgr::OnVideoAdLoadStart);
+    Listen(host, ChannelRawMsg::OnVideoAdLoaded, &ChannelMgr::OnVideoAdLoaded);
     Listen(host, ChannelRawMsg::OnVideoAdFaiToLoaded, &ChannelMgr::OnVideoAdFaiToLoaded);
     Listen(host, ChannelRawMsg::OnVideoAdOpen, &ChannelMgr::OnVideoAdOpen);
+    Listen(host, ChannelRawMsg::OnVideoAdClick, &ChannelMgr::OnVideoAdClick);
     Listen(host, ChannelRawMsg::OnVideoAdRewarded, &ChannelMgr::OnVideoAdRewarded);
     Listen(host, ChannelRawMsg::OnVideoAdClosed, &ChannelMgr::OnVideoAdClosed);
     Listen(host, ChannelRawMsg::OnAdEvent, &ChannelMgr::OnAdEvent);

@@ -72,6 +72,10 @@ public:
 private:
     void OnLoginBindToken(const Arg& param);
     void OnInterstitialAdClose();
+    /// The host reports these too; the game has nothing to do on them.
+    void OnVideoAdLoadStart() {}
+    void OnVideoAdLoaded() {}
+    void OnVideoAdClick() {}
     void OnVideoAdOpen();
     void OnVideoAdRewarded();
     void OnVideoAdClosed();

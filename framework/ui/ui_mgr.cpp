@@ -404,8 +404,9 @@ bool UIMgr::AddNormalBaseUI(const Ref<BaseUI>& ui) {
 
 bool UIMgr::RemoveNormalBaseUI(const Ref<BaseUI>& ui) {
     if (ui->uiInfo.layerType != UILayerType::Normal || !IsTopPage(*ui)) return false;
-    if (const auto entry = std::ranges::find(normalUIRecord, ui); entry != normalUIRecord.end())
-        normalUIRecord.erase(entry);
+    const auto entry = std::ranges::find(normalUIRecord, ui);
+    if (entry == normalUIRecord.end()) return false;
+    normalUIRecord.erase(entry);
     return true;
 }
 

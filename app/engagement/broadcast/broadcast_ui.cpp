@@ -103,10 +103,14 @@ void BroadcastUICtrl::AddBroadcast(const Ref<S2C_broadcast_data>& broadcast) {
     if (ProjectApplication::Instance()->IsAppFocus) EnableBroadcastFunc();
 }
 
+void BroadcastUICtrl::ReopenUI() {
+    OpenUI();
+}
+
 void BroadcastUICtrl::EnableBroadcastFunc() {
     if (!model->HasBroadcast() || !CommonConst::OpenBroadcastFunc()) return;
     if (IsOpen() && ui->CloseAniPlay()) {
-        TimerUtil::GlobalSimpleTimer()->AddTimer(kReopenDelay, {this, &BroadcastUICtrl::EnableBroadcastFunc});
+        TimerUtil::GlobalSimpleTimer()->AddTimer(kReopenDelay, {this, &BroadcastUICtrl::ReopenUI});
     } else {
         OpenUI();
     }

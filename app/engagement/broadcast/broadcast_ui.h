@@ -54,6 +54,8 @@ private:
     void AddBroadcast(const Ref<S2C_broadcast_data>& broadcast);
     /// Opens the ticker for the texts that wait.
     void EnableBroadcastFunc();
+    /// After a close that was under way: a ticker that is still closing stays as it is.
+    void ReopenUI();
 
     Ref<BroadcastModel> model;
 };

@@ -51,7 +51,7 @@ void CheckInUI::ShowUI() {
 void CheckInUI::ShowProgress() {
     const int taken = CheckInGlobal::Instance()->GetCheckInDays();
     const int all = CheckInGlobal::Instance()->GetCheckInAllDays();
-    ui->pb_bar->SetValue(all > 0 ? 100.0 * taken / all : 0);
+    ui->pb_bar->SetValue(all > 0 ? static_cast<float>(taken) / static_cast<float>(all) * 100.0f : 0);
     ui->text_progress->SetText(Format("{0}/{1}", taken, all));
 }
 
@@ -109,8 +109,8 @@ void CheckInUICtrl::OnUpdataInfo() {
 }
 
 void CheckInUICtrl::CheckInEvent() {
-    if (awaitsReply_) return;
     ChannelMgr::Instance()->SendStatisticEvent("checkin_ui_checkin_btn_click");
+    if (awaitsReply_) return;
     if (CheckInGlobal::Instance()->GetAds() == AdsType::Video) {
         ChannelMgr::Instance()->ShowVideoAd({this, &CheckInUICtrl::PlayVideoAdsCallback});
     } else {

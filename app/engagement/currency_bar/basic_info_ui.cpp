@@ -185,8 +185,9 @@ void BasicInfoUI::Update() {
     const std::int64_t leadTime = DateTimeMgr::Instance()->GetServerCurrTimeInterval(cardExpire->targetTime);
     SetCardExpireText(std::max<std::int64_t>(leadTime, 0));
     if (leadTime >= 0) return;
-    ui->com_Info->cont_cardExpire->SetSelectedIndex(com_propertyInfo::Cardexpire_close);
+    // Dropped first, so that a countdown which the callback starts is kept and runs.
     std::exchange(cardExpire, nullptr)->callback();
+    if (!cardExpire) ui->com_Info->cont_cardExpire->SetSelectedIndex(com_propertyInfo::Cardexpire_close);
 }
 
 void BasicInfoUI::SetCardExpireText(std::int64_t secondsLeft) {

@@ -77,8 +77,8 @@ void TaskListGCtrl::SetTaskListItem() {
 }
 
 void TaskListGCtrl::SetTaskListTitle() {
-    ui->text_title->SetText(taskToggle == TaskVO::kAchievement ? TaskToggle::C_Achievement
-                                                               : TaskToggle::C_DAILY_TASK);
+    if (taskToggle == TaskVO::kAchievement) ui->text_title->SetText(TaskToggle::C_Achievement);
+    if (taskToggle == TaskVO::kDailyTask) ui->text_title->SetText(TaskToggle::C_DAILY_TASK);
 }
 
 void TaskListGCtrl::SetUISize() {

@@ -1,5 +1,7 @@
 #include "app/engagement/topic_cards/topic_card_widgets.h"
 
+#include <algorithm>
+
 #include "app/engagement/topic_cards/topic_card_model.h"
 #include "app/shell/common/common_load_mgr.h"
 #include "app/shell/tables/topic_card_tables.h"
@@ -16,8 +18,10 @@ void ShowEnergies(ProgressBar& bar, const TopicCardInfo& card, int piecesWon) {
     const Ref<CardVO> level = card.GetCurrentCardVO();
     bar.SetVisible(level != nullptr);
     if (!level) return;
-    bar.SetMax(static_cast<double>(level->piecesCount) * kEnergiesPerPiece);
-    bar.SetValue((static_cast<double>(card.chip) + piecesWon) * kEnergiesPerPiece);
+    // Pieces beyond the level's need raise the card; they fill the bar and no more.
+    const double need = static_cast<double>(level->piecesCount) * kEnergiesPerPiece;
+    bar.SetMax(need);
+    bar.SetValue(std::min((static_cast<double>(card.chip) + piecesWon) * kEnergiesPerPiece, need));
 }
 
 }  // namespace ProjectApp

@@ -81,7 +81,8 @@ void WakeUpUI::SetWakeUpFriendsListInfo() {
 }
 
 void WakeUpUI::SetWakeUpSeasonInfo() {
-    ui->list_friendList->SetItemCount(static_cast<int>(Friends().size()));
+    // Without friends the list is hidden, and keeps its count.
+    if (!Friends().empty()) ui->list_friendList->SetItemCount(static_cast<int>(Friends().size()));
 }
 
 void WakeUpUI::SetFriendIsNullStatus() {

@@ -50,8 +50,8 @@ void UpdataUICtrl::ShowPage(int page) {
 
 void UpdataUICtrl::CloseUI(const Arg& args) {
     if (!IsOpen()) return;
+    if (const Ref<UpdateUIData> request = std::exchange(uIData, nullptr)) request->cancelFunc();
     ViewCtrl::CloseUI(args);
-    if (uIData) std::exchange(uIData, nullptr)->cancelFunc();
 }
 
 void UpdataUICtrl::OnGameUpdata() {

@@ -8,6 +8,7 @@
 #include "framework/core/log/log_util.h"
 #include "framework/core/managers/app_obj_const.h"
 #include "framework/ui/graphics_mgr.h"
+#include "platform/base/diagnostics.h"
 #include "platform/engine/object_template.h"
 
 namespace Astrolith {
@@ -112,8 +113,10 @@ void ResMgr::UnloadAssetObj(const Ref<Asset>& asset) {
     Resources::Unload(asset);
 }
 
-void ResMgr::GCAssets() {
+RoutineHandle ResMgr::GCAssets(bool isSystemGC) {
+    if (isSystemGC) ReleaseFreeMemory();
     Resources::UnloadUnused();
+    return {};
 }
 
 void ResMgr::GetPakAndAssetName(const std::string& path, std::string& pakName, std::string& assetName) const {

@@ -6,6 +6,7 @@
 #include "framework/content/resources/asset_loader.h"
 #include "framework/core/managers/mgr.h"
 #include "framework/core/managers/singleton_mono.h"
+#include "platform/engine/routine.h"
 
 namespace Astrolith {
 
@@ -69,9 +70,11 @@ public:
 
     /// Built-in resources are not counted by path, so there is nothing to give back: `GCAssets` frees them.
     void Unload(const std::string& /*path*/) {}
+    void UnloadNullReferenceAssets() {}
     void UnloadAssetObj(const Ref<Asset>& asset);
-    /// Frees the assets that nobody holds.
-    void GCAssets();
+    /// Frees the assets that nobody holds, after giving free memory back to the system when `isSystemGC`.
+    /// The freeing is done when this returns, so the handle to wait on has already ended.
+    RoutineHandle GCAssets(bool isSystemGC);
 
     /// Where the asset lies when it is shipped in a bundle.
     void GetPakAndAssetName(const std::string& path, std::string& pakName, std::string& assetName) const;

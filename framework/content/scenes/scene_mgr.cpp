@@ -15,7 +15,7 @@ Routine CompleteInitialScene(SceneSwitchMgr::LoadCallBack loadHandler, Arg param
 Routine CompleteSwitch(SceneSwitchMgr::LoadCallBack loadHandler, Arg param) {
     co_await Wait::Seconds(0.5f);
     ResMgr::Instance()->ClearDynamicCache();
-    ResMgr::Instance()->GCAssets();
+    co_await ResMgr::Instance()->GCAssets(true);
     loadHandler(param);
 }
 

@@ -130,7 +130,7 @@ Routine VersionUpdateMgr::CopyAssetPackage() {
     if (const auto archive = ReadFile(inReadZipUrl)) {
         WriteFileAtomically(outReadZipUrl, *archive);
     } else {
-        LogUtil::Log("[VersionUpdateMgr]Android Check Asset Package Error: cannot read " + inReadZipUrl);
+        LogUtil::LogError("[VersionUpdateMgr]Android Check Asset Package Error: cannot read " + inReadZipUrl);
         SetNoHasAssetPackage();
     }
 }

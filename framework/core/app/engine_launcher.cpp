@@ -35,8 +35,10 @@ Ref<T> LoadRequired(std::string_view path) {
     return asset;
 }
 
-std::string TextOrEmpty(const Json& member) {
-    return member.IsNull() ? std::string() : member.AsString();
+/// An absent member is empty; one that is present must be a string, even when it is null.
+std::string TextOrEmpty(const Json& object, std::string_view key) {
+    const Json* member = object.Find(key);
+    return member ? member->AsString() : std::string();
 }
 
 }  // namespace
@@ -105,11 +107,11 @@ void AppInfoParser::InitAppInfoConst() {
     AppInfoConst& info = AppInfoConst::Get();
     try {
         const Json json = Json::Parse(text);
-        info.AppName = TextOrEmpty(json["AppName"]);
+        info.AppName = TextOrEmpty(json, "AppName");
         info.ChannelType = static_cast<ChannelType>(static_cast<std::int32_t>(json["ChannelType"].AsLong()));
-        info.ChannelName = TextOrEmpty(json["ChannelName"]);
+        info.ChannelName = TextOrEmpty(json, "ChannelName");
         info.IsRelease = json["IsRelease"].AsBool();
-        info.AppVersion = TextOrEmpty(json["AppVersion"]);
+        info.AppVersion = TextOrEmpty(json, "AppVersion");
         info.BundleVersionCode = json["BundleVersionCode"].AsLong();
     } catch (const JsonError& error) {
         throw JsonError(Format("{0}: {1}", AppInfoPath, error.what()));

@@ -51,6 +51,9 @@ struct EngineUtil {
 
     /// For every renderer on the object and its active descendants.
     static void SetSortingOrder(const Ref<SceneObject>& object, int sortingOrder);
+    /// Nothing: the one renderer finds every shader by name, wherever its object came from.
+    template <class T>
+    static void AddFixABShader(const T& /*object*/) {}
 };
 
 }  // namespace Astrolith

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "framework/prelude.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/random.h"
@@ -11,8 +13,13 @@ struct MathUtil {
 
     /// Up to but without `max`.
     static int RandomRange(int min, int max) { return Random::Range(min, max); }
-    static float RandomRange(float min, float max) { return Random::Range(min, max); }
-    static float RandomZeroOne() { return RandomRange(0.0f, 1.0f); }
+    /// Both bounds included.
+    static float RandomRange(float min, float max) { return std::lerp(min, max, RandomZeroOne()); }
+    /// Both 0 and 1 included, in steps of 2^-24.
+    static float RandomZeroOne() {
+        constexpr int kSteps = 1 << 24;
+        return static_cast<float>(Random::Range(0, kSteps + 1)) / kSteps;
+    }
 
     /// Halves go to the even neighbour.
     static int RoundToInt(float value);

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-/// Filters of forbidden words. Both mask with one "*" for each character; mind that their `Search` answers in
-/// opposite senses.
+/// Filters of forbidden words. Both work on UTF-16 units and mask with one "*" for each, so a character
+/// beyond the basic plane gives two; mind that their `Search` answers in opposite senses.
 namespace Astrolith {
 
 /// Keeps the words by their first character. Of two words that start at one place, the one listed first wins.
@@ -22,13 +22,13 @@ public:
 
 private:
     /// The length of the word that `text` begins with; 0 for none.
-    size_t MatchAt(std::u32string_view text) const;
+    size_t MatchAt(std::u16string_view text) const;
 
-    std::map<char32_t, std::vector<std::u32string>> maskWordLib;
+    std::map<char16_t, std::vector<std::u16string>> maskWordLib;
 };
 
 struct DFANode {
-    char32_t character = 0;
+    char16_t character = 0;
     /// 1 when a word ends here.
     int flag = 0;
     std::vector<DFANode> nodes;
@@ -45,12 +45,12 @@ public:
     bool Search(std::string_view content) const;
     std::string Replace(std::string_view content) const;
 
-    static void Insert(DFANode& root, std::u32string_view characters, size_t index = 0);
+    static void Insert(DFANode& root, std::u16string_view characters, size_t index = 0);
     /// Null when the node has no such child.
-    static const DFANode* Find(const DFANode& node, char32_t character);
+    static const DFANode* Find(const DFANode& node, char16_t character);
 
 private:
-    size_t MatchAt(std::u32string_view text) const;
+    size_t MatchAt(std::u16string_view text) const;
 
     DFANode rootNode;
 };

@@ -64,6 +64,7 @@ TEST_F(CheckInTest, PaysOnceADayAndAnnouncesIt) {
     AddFault({.request = "C2S_daily_check_in", .delay = 2});
     Tap(kButton);
     Tap(kButton);
+    EXPECT_EQ(std::ranges::count(TakeEvents(), "checkin_ui_checkin_btn_click"), 2);
     EXPECT_EQ(Collect(), 200);
     EXPECT_EQ(Requests("C2S_daily_check_in").size(), 1);
     EXPECT_EQ(Requests("C2S_broadcast").at(0)["msg"]["def"].AsString(),

@@ -116,7 +116,7 @@ TEST_F(TopicCardsPlay, ACardGrowsFromItsFirstPieceToALevelUp) {
 
     Win(2);
     Mirror();
-    EXPECT_EQ(ValueOf(kEnergies + "pb_energies"), 500);
+    EXPECT_EQ(ValueOf(kEnergies + "pb_energies"), 400) << "full, not 500 of 400";
     Tap(kEnergies + "btn_continue");
     AwaitView("TopicCardLevelUpUI");
     EXPECT_FALSE(IsOpen("TopicEnergiesRuleUI"));
@@ -153,7 +153,7 @@ TEST_F(TopicCardsPlay, AnEggsPiecesRaiseACard) {
     Tap("MainUI/btn_eggs");
     Tap("GoldenEggsUI/com_eggs/list_eggs/1");
     AwaitView("TopicGotEnergiesUI");
-    EXPECT_EQ(ValueOf(kEnergies + "pb_energies"), 500);
+    EXPECT_EQ(ValueOf(kEnergies + "pb_energies"), 400) << "full, not 500 of 400";
     Tap(kEnergies + "btn_continue");
     Tap("TopicEnergiesRuleUI/com_levelUp/btn_ok");
     EXPECT_EQ(Text(kLevelUp + "text_title"), "YOU'VE LEVELED UP TO LV.2");

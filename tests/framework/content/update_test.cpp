@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "framework/content/path_util.h"
@@ -260,6 +261,10 @@ TEST_F(UpdateTest, WithoutAShippedArchiveItGoesOnButNotWithoutADataFolder) {
     Start();
     EXPECT_TRUE(isComplete);
     EXPECT_FALSE(AppConst::Get().HasAssetPackage);
+    EXPECT_TRUE(std::ranges::any_of(LogEntries(), [](const LogEntry& entry) {
+        return entry.kind == LogKind::Error &&
+               entry.message.find("Android Check Asset Package Error") != std::string::npos;
+    }));
 
     Device::Facts().platform = RuntimePlatform::Linux;
     Start();

@@ -211,6 +211,8 @@ TEST_F(Application, LaunchesOnlyWithASoundAppInfoFile) {
         {R"({"IsRelease":true,"BundleVersionCode":3})", false},
         {R"({"ChannelType":2,"IsRelease":1,"BundleVersionCode":3})", false},
         {R"({"ChannelType":2,"IsRelease":true,"BundleVersionCode":3,"AppName":5})", false},
+        {R"({"ChannelType":2,"IsRelease":true,"BundleVersionCode":3,"ChannelName":null})", false},
+        {R"({"ChannelType":2,"IsRelease":true,"BundleVersionCode":3,"AppName":null})", false},
         {"[]", false},
         {R"({"ChannelType":2,"IsRelease":true,"BundleVersionCode":3})", true},
     };

@@ -29,6 +29,7 @@ TEST_F(GameplayTest, BothWordFiltersFindAndMask) {
         {{"aab"}, "aaab", "a***", "a***"},
         {{"abc", "b"}, "ab", "a*", "a*"},
         {{"坏蛋"}, "小坏蛋!", "小**!", "小**!"},
+        {{"🍒"}, "a🍒b🍋", "a**b🍋", "a**b🍋"},
     };
     for (const auto& [words, text, byList, byTree] : cases) {
         EXPECT_EQ(MaskWorder(words).Replace(text), byList);
@@ -44,6 +45,7 @@ TEST_F(GameplayTest, BothWordFiltersFindAndMask) {
 TEST_F(GameplayTest, AnExceptionsMessageCannotChangeTheSearchAddress) {
     SearchUtil::ExceptionSearch(std::runtime_error("a b&c=#"));
     EXPECT_TRUE(Logged("/search.html?q=a%20b%26c%3D%23"));
+    EXPECT_TRUE(Logged("/s?ie=utf-8&wd=a%20b%26c%3D%23"));
 }
 
 TEST_F(GameplayTest, AFailingTypedListenerStopsNoOther) {

@@ -308,7 +308,10 @@ TEST_F(UIMgrTest, GoingBackReopensAPageThatClosedBeneathAnother) {
         UICtrlDispatcher::Instance()->AddListener(id, {controller, [&sent, id] { sent.push_back(id); }});
     }
     const auto lobby = Open({.openMsg = 10, .closeMsg = 11});
-    Open({.openMsg = 10, .closeMsg = 11})->Close();
+    const auto twin = Open({.openMsg = 10, .closeMsg = 11});
+    EXPECT_FALSE(ui->RemoveNormalBaseUI(twin)) << "the lobby's entry stands for it";
+    EXPECT_EQ(ui->GetNowBaseUI(), lobby);
+    twin->Close();
     ui->OpenBeforeNormalUI();
     EXPECT_THAT(sent, IsEmpty());
 
