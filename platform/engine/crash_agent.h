@@ -24,7 +24,8 @@ public:
 
     /// In debug mode the agent logs what it does.
     void SetDebugMode(bool isDebugMode);
-    /// The tags of every report, and how long after `Start` the agent looks for the crashes of earlier runs.
+    /// The tags of every report, and how long after `Start` the agent waits before it reports log entries and
+    /// looks for the crashes of earlier runs.
     void SetDefaults(std::string channel, std::string version, std::string user, int startDelayMilliseconds);
     /// The lowest level of a log entry that becomes a report.
     void SetReportLevel(Level level);
@@ -32,7 +33,8 @@ public:
     void SetQuitAfterCrash(bool isQuitting);
     /// What it returns goes into each report of a log entry. Fatal crashes cannot ask for it.
     void SetLogCallback(Delegate<std::string()> callback);
-    /// Starts reporting log entries; the first start also looks for the crashes of earlier runs.
+    /// Starts reporting log entries, after the delay; the first start also looks for the crashes of earlier
+    /// runs.
     void Start(std::string appId);
     /// Catches fatal signals, on an alternate stack in the calling thread, and uncaught exceptions.
     void EnableExceptionHandler();

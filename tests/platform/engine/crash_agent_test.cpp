@@ -5,12 +5,14 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -180,19 +182,34 @@ TEST_F(CrashAgentTest, HandsTheCrashOnToTheHandlerBeforeIt) {
     EXPECT_THAT(ReportOfTheCrash("SIGSEGV"), HasSubstr("crash_test"));
 }
 
-TEST_F(CrashAgentTest, ACrashWhileAnotherThreadWritesItsReportWaitsForIt) {
-    EXPECT_EXIT(
-        {
-            Prepare();
-            std::thread([] {
-                while (Files().empty()) {
-                }
-                raise(SIGBUS);
-            }).detach();
-            crash_test::WriteThroughNull();
-        },
-        testing::KilledBySignal(SIGSEGV), "fatal: SIGSEGV");
-    EXPECT_THAT(ReportOfTheCrash("SIGSEGV"), HasSubstr("crash_test"));
+TEST_F(CrashAgentTest, ASecondCrashWhileTheReportIsWrittenLetsItFinish) {
+    const struct {
+        const char* name;
+        bool isOnTheWritingThread;
+        std::function<bool(int)> ending;
+    } kSecondCrashes[] = {
+        {"on another thread, which waits", false, testing::KilledBySignal(SIGSEGV)},
+        // Either signal may end it, but not the watchdog of a hanging handler.
+        {"on the thread that writes, which holds it back", true,
+         [](int status) { return WIFSIGNALED(status) && WTERMSIG(status) != SIGALRM; }},
+    };
+    for (const auto& second : kSecondCrashes) {
+        SCOPED_TRACE(second.name);
+        RestartEngine();
+        std::filesystem::remove_all(Folder());
+        EXPECT_EXIT(
+            {
+                Prepare();
+                std::thread([writer = pthread_self(), isOnTheWritingThread = second.isOnTheWritingThread] {
+                    while (Files().empty()) {
+                    }
+                    pthread_kill(isOnTheWritingThread ? writer : pthread_self(), SIGBUS);
+                }).detach();
+                crash_test::WriteThroughNull();
+            },
+            second.ending, "fatal: SIGSEGV");
+        EXPECT_THAT(ReportOfTheCrash("SIGSEGV"), HasSubstr("crash_test"));
+    }
 }
 
 TEST_F(CrashAgentTest, ReportsLogEntriesFromItsLevelWithItsTags) {
