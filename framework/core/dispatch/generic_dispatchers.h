@@ -2,7 +2,6 @@
 
 #include <any>
 #include <string>
-#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -53,7 +52,16 @@ public:
 
     template <class... Args>
     void Dispatch(int msgId, Args... args) {
-        Call(msgId, Sent<Args>(std::move(args))...);
+        for (const Listener& listener : GetMethods(msgId)) {
+            if (const auto* exact = std::any_cast<Action<Args...>>(&listener.callback)) {
+                Call(msgId, *exact, args...);
+            } else if (const auto* converted = std::any_cast<Action<Sent<Args>...>>(&listener.callback)) {
+                Call(msgId, *converted, Sent<Args>(args)...);
+            } else {
+                LogUtil::LogErrorFormat("[GenericDispatcher]A listener of {0} takes ({1}) but was sent ({2})",
+                                        msgId, listener.types, TypeNames<Args...>());
+            }
+        }
     }
 
     void Dispose() override {
@@ -68,11 +76,10 @@ private:
         std::string types;
     };
 
-    /// What a listener receives for an argument of type A.
+    /// What a listener that does not take an argument of type A as it stands receives for it.
     template <class A>
     using Sent =
-        std::conditional_t<std::is_convertible_v<A, std::string_view> && !std::is_same_v<A, std::string>,
-                           std::string, A>;
+        std::conditional_t<std::is_same_v<A, const char*> || std::is_same_v<A, char*>, std::string, A>;
 
     template <class... Args>
     static std::string TypeNames() {
@@ -81,23 +88,14 @@ private:
         return names;
     }
 
-    template <class... Args>
-    void Call(int msgId, const Args&... args) {
-        for (const Listener& listener : GetMethods(msgId)) {
-            const auto* callback = std::any_cast<Action<Args...>>(&listener.callback);
-            if (!callback) {
-                LogUtil::LogErrorFormat("[GenericDispatcher]A listener of {0} takes ({1}) but was sent ({2})",
-                                        msgId, listener.types, TypeNames<Args...>());
-                continue;
-            }
-            try {
-                (*callback)(args...);
-            } catch (const std::exception& error) {
-                LogUtil::LogError(error.what());
-            } catch (...) {
-                LogUtil::LogErrorFormat("[GenericDispatcher]A listener of {0} threw an unknown exception",
-                                        msgId);
-            }
+    template <class... Params, class... Args>
+    static void Call(int msgId, const Action<Params...>& callback, const Args&... args) {
+        try {
+            callback(args...);
+        } catch (const std::exception& error) {
+            LogUtil::LogError(error.what());
+        } catch (...) {
+            LogUtil::LogErrorFormat("[GenericDispatcher]A listener of {0} threw an unknown exception", msgId);
         }
     }
 
