@@ -309,7 +309,7 @@ public:
     void EnableExceptionHandler() {
         Catcher& catcher = TheCatcher();
         if (catcher.isInstalled) return;
-        catcher.folder = MakeReportFolder() + "/";
+        catcher.folder = Folder() + "/";
         InstallHandlers();
         OnUnhandledException().Add(this, &Reporter::OnUncaughtException);
         if (isDebugMode_) Log::Info("CrashAgent: catching fatal signals and uncaught exceptions");
@@ -330,7 +330,7 @@ public:
         report.Set("stack", entry.stack);
         if (std::string log = logCallback_(); !log.empty()) report.Set("log", std::move(log));
         reports_ += report.Dump() + '\n';
-        const std::string file = MakeReportFolder() + "/reports.jsonl";
+        const std::string file = folder_ + "/reports.jsonl";
         WriteFileAtomically(file, reports_);
         chmod(file.c_str(), S_IRUSR | S_IWUSR);
         if (isDebugMode_) Log::Info("CrashAgent: wrote a report to " + file);
@@ -343,12 +343,15 @@ private:
         return kNames.at(static_cast<size_t>(level));
     }
 
-    /// Owner-only, like the reports in it, which hold the user id.
-    static std::string MakeReportFolder() {
-        const std::string folder = Device::DataFolder() + "/CrashReports";
-        MakeFolders(folder);
-        chmod(folder.c_str(), S_IRWXU);
-        return folder;
+    /// Main thread, before the first report. Owner-only, like the reports in it, which hold the user id.
+    const std::string& Folder() {
+        if (folder_.empty()) {
+            std::string folder = Device::DataFolder() + "/CrashReports";
+            MakeFolders(folder);
+            chmod(folder.c_str(), S_IRWXU);
+            folder_ = std::move(folder);
+        }
+        return folder_;
     }
 
     /// Main thread, with the lock held.
@@ -374,8 +377,8 @@ private:
     }
 
     /// One error line for each crash that no start has told of yet.
-    static void AnnounceEarlierCrashes() {
-        const std::string folder = MakeReportFolder();
+    void AnnounceEarlierCrashes() {
+        const std::string& folder = Folder();
         std::vector<std::string> names;
         std::error_code error;
         for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
@@ -391,11 +394,11 @@ private:
             const std::string reported = name.substr(0, name.size() - 4) + ".reported.txt";
             std::filesystem::rename(folder + "/" + name, folder + "/" + reported, error);
             Log::Error("An earlier run crashed (" + std::string(cause) + "); its report is CrashReports/" +
-                       reported);
+                       (error ? name : reported));
         }
     }
 
-    /// Outside a signal handler, but the heap may be broken, so it writes as the handler does.
+    /// Claims the report as the signal handler does, so that the abort which follows writes none.
     void OnUncaughtException(const std::string& message) {
         if (ClaimReport()) WriteCrashReport(OneLine("uncaught exception: " + message));
     }
@@ -412,6 +415,7 @@ private:
     bool isQuittingAfterCrash_ = false;
     Delegate<std::string()> logCallback_;
 
+    std::string folder_;
     bool isStarted_ = false;
     bool isReporting_ = false;
     double startTime_ = 0;
