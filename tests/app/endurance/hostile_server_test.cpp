@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <array>
+
 #include "app/protocol/message_lists.h"
 #include "app/shell/common/common_global.h"
 #include "framework/core/app/app.h"
+#include "framework/net/ws_net_mgr.h"
 #include "platform/base/text.h"
 #include "platform/engine/display.h"
 #include "tests/app/endurance/endurance_test.h"
@@ -146,6 +150,73 @@ TEST_P(HostileServerTest, SpoiledAnswersAtTheStartDoNotSpoilTheNextStart) {
         CheckNoException();
         RestartApp();
         CheckRecovery();
+    }
+}
+
+TEST_P(HostileServerTest, UnaskedLoginRepliesAndRefusalsAtTheStartStrandNoPlayer) {
+    StartGame(300 + GetParam());
+    CheckNoException();
+    Json success = Samples().front();
+    Json offer = success;
+    offer.AsObject()["data"].Set("update", Json::Members{{"must", false}, {"ver", "9.0.0"}});
+    const std::vector<std::string> strays = {
+        success.Dump(), offer.Dump(),
+        R"({"type":"S2C_reg_login","err":"RELOGIN MUST DELAY","data":{"must_delay":1}})",
+        R"({"type":"S2C_reg_login","err":"MUST UPDATE","data":{"update":{"must":true,"ver":"9.0.0"}}})"};
+    // In these the login has had its one reply; in the others one may be on its way.
+    const auto isAnswered = [] {
+        const WSNetState state = WSNetMgr::Instance()->state;
+        return state == WSNetState::LoginFailed_MustDelay || state == WSNetState::NeedUpdate ||
+               state == WSNetState::RequestConfiging || state == WSNetState::LoginSuccess;
+    };
+    const auto pushStray = [&] {
+        const std::string stray = dice.Chance(0.2) ? Spoiled(success) : dice.Pick(strays);
+        Note("unasked " + stray.substr(0, 60));
+        Server().PushText(stray);
+    };
+
+    for (int round = 0; round < SizeOfRun(2, 40); ++round) {
+        server::Faults& faults = Server().GetFaults();
+        for (const char* request : {"C2S_reg_login", "C2S_info", "C2S_set_personal"}) {
+            if (!dice.Chance(0.6)) continue;
+            const int times = dice.Between(1, 3);
+            Note(Format("{0} is refused {1} times", request, times));
+            faults.replies.push_back({.request = request, .times = times, .error = "SERVER BUSY"});
+        }
+        if (dice.Chance(0.3)) faults.mustDelay = dice.Pick(std::array{0.0, 1.5});
+        if (dice.Chance(0.3)) faults.update = {{.must = false}};
+        if (dice.Chance(0.3)) faults.tableVersion = Format("round{0}", round);
+        Note("restart");
+        App::Restart();
+        Check(StepUntil([this] { return IsOpen("LoadingUI"); }), "no loading screen after a restart");
+
+        for (double waited = 0; !IsOpen("MainUI") || IsOpen("LoadingUI"); waited += 0.2) {
+            Check(waited < 90, "the game does not start");
+            if (isAnswered() && dice.Chance(0.3)) pushStray();
+            const bool isOffered = IsOpen("UpdataUI");
+            Check(!isOffered || IsVisible("UpdataUI/com_buttomStatus/btn_cancel"), "an update is demanded");
+            if (isOffered && dice.Chance(0.2)) {
+                Note("decline the update");
+                programs::Driver::Tap("UpdataUI/com_buttomStatus/btn_cancel");
+            }
+            if (IsOpen("ReconnectUI") && IsVisible("ReconnectUI/com_btnStatus/btn_retry") &&
+                dice.Chance(0.1)) {
+                Note("retry");
+                programs::Driver::Tap("ReconnectUI/com_btnStatus/btn_retry");
+            }
+            Wait(0.2);
+        }
+        for (int i = 0; i < 5; ++i) {
+            if (isAnswered()) pushStray();
+            Wait(0.4);
+        }
+        Check(std::ranges::count(LogEntries(), "[MainScene]ShowScene", &platform::LogEntry::message) == 1,
+              "the game started more than once");
+        CheckNoException();
+        CheckOnePage();
+        CheckRecovery();
+        Check(WSNetMgr::Instance()->state == WSNetState::LoginSuccess && !IsOpen("UpdataUI"),
+              "an unasked reply took the session");
     }
 }
 
