@@ -63,7 +63,7 @@ public:
         : aesKey_(Settings::Get().Text("aes_key")),
           aesIv_(Settings::Get().Text("aes_iv")),
           keepsJournal_(options.keepsJournal),
-          data_(InstallFolder() + "assets", aesKey_, aesIv_),
+          data_(options.assetsFolder, aesKey_, aesIv_),
           database_(DatabasePath(options.dataFolder)),
           dice_(options.seed ? *options.seed : std::random_device()()),
           clock_(std::move(options.clock), World::LastChangeTime(database_)),

@@ -26,6 +26,8 @@ public:
         uint16_t port = 0;
         /// Where the accounts are kept. Empty keeps them in memory.
         std::string dataFolder;
+        /// The built assets, whose tables are enciphered with the settings' keys.
+        std::string assetsFolder = platform::InstallFolder() + "assets";
         /// Unix seconds. Empty reads the system's clock.
         platform::Delegate<double()> clock;
         /// Of the prizes. Empty takes a random one.

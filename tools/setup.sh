@@ -43,6 +43,8 @@ write_settings() {
   "crash_report_id": "$id"
 }
 SETTINGS
+    echo "Wrote pelmora.settings.json with new keys. An account that this game stored under other keys cannot"
+    echo "be read with these: it is kept aside, and comes back once the settings file that made it is restored."
 }
 
 if grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then

@@ -1,6 +1,7 @@
 #include "framework/net/prefs_util.h"
 
 #include "framework/core/log/log_util.h"
+#include "framework/core/log/secret_mask.h"
 #include "platform/engine/preferences.h"
 
 namespace Astrolith {
@@ -17,12 +18,17 @@ void PrefsUtil::WriteBool(const std::string& key, bool data) {
 
 void PrefsUtil::WriteString(const std::string& key, const std::string& data) {
     PreferenceStore::Get().SetString(key, data);
-    LogUtil::LogFormat("[PrefsUtil WriteString]Key: {0}\n{1}", key, data);
+    LogUtil::LogFormat("[PrefsUtil WriteString]Key: {0}\n{1}", key, MaskSecrets(data));
+}
+
+void PrefsUtil::WriteSecretString(const std::string& key, const std::string& data) {
+    PreferenceStore::Get().SetString(key, data);
+    LogUtil::LogFormat("[PrefsUtil WriteString]Key: {0}\n{1}", key, MaskedValue);
 }
 
 void PrefsUtil::WriteObjectText(const std::string& key, const std::string& json) {
     PreferenceStore::Get().SetString(key, json);
-    LogUtil::LogFormat("[PrefsUtil WriteObject]Key: {0}\n{1}", key, json);
+    LogUtil::LogFormat("[PrefsUtil WriteObject]Key: {0}\n{1}", key, MaskSecrets(json));
 }
 
 int PrefsUtil::ReadInt(const std::string& key, int defalutValue) {
@@ -40,7 +46,13 @@ bool PrefsUtil::ReadBool(const std::string& key, bool defalutValue) {
 
 std::string PrefsUtil::ReadString(const std::string& key) {
     std::string data = PreferenceStore::Get().GetString(key);
-    LogUtil::LogFormat("[PrefsUtil ReadString]Key: {0}\n{1}", key, data);
+    LogUtil::LogFormat("[PrefsUtil ReadString]Key: {0}\n{1}", key, MaskSecrets(data));
+    return data;
+}
+
+std::string PrefsUtil::ReadSecretString(const std::string& key) {
+    std::string data = PreferenceStore::Get().GetString(key);
+    LogUtil::LogFormat("[PrefsUtil ReadString]Key: {0}\n{1}", key, data.empty() ? "" : MaskedValue);
     return data;
 }
 
@@ -51,7 +63,7 @@ std::string PrefsUtil::ReadObjectText(const std::string& key) {
     } else if (json.empty()) {
         LogUtil::LogFormat("[PrefsUtil ReadObject]Key: {0}, Data Is Null", key);
     } else {
-        LogUtil::LogFormat("[PrefsUtil ReadObject]Key: {0}\n{1}", key, json);
+        LogUtil::LogFormat("[PrefsUtil ReadObject]Key: {0}\n{1}", key, MaskSecrets(json));
     }
     return json;
 }

@@ -26,13 +26,17 @@ struct PrefsKeyConst {
         "RedDotDispatcher_beforeRedDotRecords";
 };
 
-/// Typed access to the device's preference store. Every read and write is logged with its value, so a secret
-/// must be enciphered first.
+/// Typed access to the device's preference store. Every read and write is logged with its value, tokens and
+/// user ids masked as in the message log; a secret's value is never logged.
 class PrefsUtil {
 public:
     static void WriteInt(const std::string& key, int data);
     static void WriteBool(const std::string& key, bool data);
     static void WriteString(const std::string& key, const std::string& data);
+    /// WriteString and ReadString for a value that opens an account, even enciphered: the build's key
+    /// deciphers it.
+    static void WriteSecretString(const std::string& key, const std::string& data);
+    static std::string ReadSecretString(const std::string& key);
     template <class T>
     static void WriteObject(const std::string& key, const T& data) {
         WriteObjectText(key, SerializeUtil::ToJson(data));

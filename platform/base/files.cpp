@@ -8,6 +8,10 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/base/text.h"
 
 namespace platform {
@@ -17,6 +21,21 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 File Open(const std::string& path, const char* mode) {
     return {std::fopen(path.c_str(), mode), std::fclose};
+}
+
+/// Empties or makes the file for writing. An owner's file is never readable by others, not even for a moment.
+File Create(const std::string& path, Readers readers) {
+    const mode_t mode = readers == Readers::Owner ? S_IRUSR | S_IWUSR : 0666;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (descriptor < 0) return {nullptr, std::fclose};
+    // A file left over from an earlier attempt keeps its mode.
+    if (readers == Readers::Owner && fchmod(descriptor, mode) != 0) {
+        close(descriptor);
+        return {nullptr, std::fclose};
+    }
+    File file(fdopen(descriptor, "wb"), std::fclose);
+    if (!file) close(descriptor);
+    return file;
 }
 
 }  // namespace
@@ -42,10 +61,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return content;
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view content) {
+void WriteFileAtomically(const std::string& path, std::string_view content, Readers readers) {
     MakeFolders(std::filesystem::absolute(path).parent_path());
     const std::string temporary = path + ".tmp";
-    File file = Open(temporary, "wb");
+    File file = Create(temporary, readers);
     const bool isWritten =
         file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1);
     if (isWritten && std::fclose(file.release()) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0)

@@ -26,9 +26,14 @@ bool FileExists(const std::string& path);
 /// Empty when the file cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
+/// Who may read a file that is written: anyone the user's file mask lets, or its owner alone (for a file that
+/// holds what opens an account).
+enum class Readers { Anyone, Owner };
+
 /// Writes through a temporary file and a rename, so that a killed process leaves the old content or the new.
 /// Makes the missing folders. Throws an error that names the path.
-void WriteFileAtomically(const std::string& path, std::string_view content);
+void WriteFileAtomically(const std::string& path, std::string_view content,
+                         Readers readers = Readers::Anyone);
 
 /// Whether a file was removed.
 bool RemoveFile(const std::string& path);

@@ -52,7 +52,8 @@ void PreferenceStore::Save() {
         stored.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
     }
     try {
-        WriteFileAtomically(file_, stored.Dump(true));
+        // It holds what opens the account.
+        WriteFileAtomically(file_, stored.Dump(true), Readers::Owner);
     } catch (const std::exception& error) {
         Log::Error(Format("[Preferences]Not saved: {0}", error.what()));
     }

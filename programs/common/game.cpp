@@ -93,6 +93,7 @@ void Game::StartServer() {
     server_ = std::make_unique<server::LocalServer>(server::LocalServer::Options{
         .port = serverPort_,
         .dataFolder = Device::DataFolder() + "/server",
+        .assetsFolder = Device::AssetsFolder(),
         .clock = [] { return static_cast<double>(DeviceClock::UnixMilliseconds()) / 1000; },
         .seed = options_.seed,
         .keepsJournal = options_.keepsJournal});

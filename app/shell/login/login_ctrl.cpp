@@ -9,6 +9,7 @@
 #include "app/shell/account/info_model.h"
 #include "app/shell/app_helper.h"
 #include "app/shell/login/login_model.h"
+#include "app/shell/login/stored_uid.h"
 #include "app/shell/login/table_download.h"
 #include "app/shell/messages.h"
 #include "app/shell/project_application.h"
@@ -31,25 +32,10 @@ namespace ProjectApp {
 
 namespace {
 
-constexpr const char* kLocalUidKey = "LoginCtrl_localUid";
 constexpr const char* kMustDelay = "RELOGIN MUST DELAY";
 constexpr const char* kMustUpdate = "MUST UPDATE";
 /// Seconds.
 constexpr int kLongestReConnectDelay = 60;
-
-/// Empty when there is none that can be deciphered.
-std::string ReadLocalUid() {
-    if (!PrefsUtil::HasKey(kLocalUidKey)) return {};
-    try {
-        std::string uid = DecipherStoredText(PrefsUtil::ReadString(kLocalUidKey));
-        // Another key deciphers without complaint, into random bytes.
-        const bool isNoise = Contains(uid, "\uFFFD") ||
-                             std::any_of(uid.begin(), uid.end(), [](unsigned char c) { return c < ' '; });
-        return isNoise ? "" : uid;
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 Info DescribeDevice(BaseChannel& host, const std::string& packageName) {
     Info info;
@@ -119,15 +105,13 @@ void LoginCtrl::AddServerListener() {
 }
 
 NullableString LoginCtrl::GetLocalUid() {
-    const std::string uid = ReadLocalUid();
+    const std::string uid = StoredUid::Read();
     LogUtil::LogFormat("[LoginCtrl]GetLocalUid:{0}", uid.empty() ? "" : MaskedValue);
     return uid.empty() ? NullableString() : NullableString(uid);
 }
 
 void LoginCtrl::SetLocalUid(const std::string& uid) {
-    if (uid.empty() || !ReadLocalUid().empty()) return;
-    PrefsUtil::WriteString(kLocalUidKey, EncipherStoredText(uid));
-    LogUtil::LogFormat("[LoginCtrl]SetLocalUid:{0}", MaskedValue);
+    if (StoredUid::Write(uid)) LogUtil::LogFormat("[LoginCtrl]SetLocalUid:{0}", MaskedValue);
 }
 
 bool LoginCtrl::ConnectLogin() {

@@ -91,7 +91,8 @@ bool AndroidChannelApi::OnHostMessage(std::string_view method, const std::string
 }
 
 void AndroidChannelApi::onAccountKitMobile(const std::string& mobile) {
-    LogAndRaise("[Channel]响应验证手机号 mobile:", ChannelRawMsg::OnAccountKitMobile, mobile);
+    LogCallback("[Channel]响应验证手机号 mobile:", mobile.empty() ? "" : MaskedValue);
+    Raise(ChannelRawMsg::OnAccountKitMobile, mobile);
 }
 
 void AndroidChannelApi::onLoginBindToken(const std::string& info) {

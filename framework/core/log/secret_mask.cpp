@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "framework/prelude.h"
+#include "platform/base/text.h"
+
 namespace Astrolith {
 namespace {
 
-constexpr std::string_view SecretMembers[] = {"firebase_token", "purchaseToken", "uid"};
+/// The replies are read with names in any case, so they are matched in any case.
+constexpr std::string_view SecretMembers[] = {"firebase_token", "purchaseToken", "uid",
+                                              "email",          "redeem_email",  "mobile"};
 constexpr std::string_view Blanks = " \t\r\n";
+/// What a number starts and goes on with. The reader takes one for a text.
+constexpr std::string_view NumberStarts = "-0123456789";
+constexpr std::string_view NumberCharacters = "-0123456789+.eE";
 
 std::size_t SkipBlanks(std::string_view text, std::size_t at) {
     return std::min(text.find_first_not_of(Blanks, at), text.size());
@@ -26,8 +34,16 @@ std::size_t EndOfValue(std::string_view text, std::size_t begin, std::string_vie
     return text.size();
 }
 
+/// Where the number starting at `begin` ends; `begin` itself when there is none there.
+std::size_t EndOfNumber(std::string_view text, std::size_t begin) {
+    if (begin == text.size() || NumberStarts.find(text[begin]) == std::string_view::npos) return begin;
+    return std::min(text.find_first_not_of(NumberCharacters, begin), text.size());
+}
+
 void MaskMember(std::string& text, std::string_view name) {
-    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+    for (std::size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at)) {
+        at += 1;
+        if (!EqualsIgnoringCase(std::string_view(text).substr(at, name.size()), name)) continue;
         at += name.size();
         const std::size_t mark = text.find_first_not_of('\\', at);
         if (mark == std::string::npos || text[mark] != '"') continue;
@@ -35,12 +51,13 @@ void MaskMember(std::string& text, std::string_view name) {
 
         const std::size_t colon = SkipBlanks(text, mark + 1);
         if (text.compare(colon, 1, ":") != 0) continue;
-        const std::size_t opening = SkipBlanks(text, colon + 1);
-        if (text.compare(opening, quote.size(), quote) != 0) continue;
-
-        at = opening + quote.size();
-        const std::size_t length = EndOfValue(text, at, quote) - at;
-        if (length > 0) text.replace(at, length, MaskedValue);
+        at = SkipBlanks(text, colon + 1);
+        std::size_t end = EndOfNumber(text, at);
+        if (text.compare(at, quote.size(), quote) == 0) {
+            at += quote.size();
+            end = EndOfValue(text, at, quote);
+        }
+        if (end > at) text.replace(at, end - at, MaskedValue);
     }
 }
 

@@ -303,5 +303,27 @@ TEST_F(RedeemTest, TheWalletShowsEachStatusAndNothingForTheExchangeTab) {
     EXPECT_EQ(RowCount(kWallet), 0);
 }
 
+class RedeemLogTest : public RedeemTest {
+protected:
+    void SetUp() override {
+        options.isDebug = true;
+        RedeemTest::SetUp();
+    }
+};
+
+TEST_F(RedeemLogTest, TheAddressesAndThePhoneStayOutOfTheLog) {
+    SetBalances(5000, 0);
+    OpenGiftForm();
+    Press();
+    Tap("RedeemLoginUI/btn_google");
+    EXPECT_THAT(Text("RedeemLoginUI/text_errCode"), StartsWith("Congratulations!"));
+    // The next login reply carries the profile.
+    RestartGame();
+
+    EXPECT_TRUE(Logged("SendRequest: C2S_redeem") && Logged("SendRequest: C2S_set_personal"));
+    for (const char* secret : {kEmail, "drummet@example.com", "15555550100"})
+        EXPECT_FALSE(Logged(secret)) << secret;
+}
+
 }  // namespace
 }  // namespace ProjectApp

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/protocol/session_messages.h"
 #include "app/shell/login/config_cache.h"
 #include "app/shell/login/login_ctrl.h"
@@ -13,9 +15,12 @@
 #include "framework/net/prefs_util.h"
 #include "framework/net/ws_net_mgr.h"
 #include "platform/base/cipher.h"
+#include "platform/base/files.h"
+#include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/preferences.h"
 #include "platform/engine/time.h"
 #include "platform/toolkit/progress_bar.h"
 #include "tests/support/game_test.h"
@@ -72,6 +77,33 @@ protected:
         ASSERT_TRUE(Reaches(WSNetState::LoginSuccess));
     }
 
+    /// For this run only, as a settings file written afresh would have it: the client, the server and the
+    /// tables built with them all on new keys. Gives the assets folder of the build.
+    std::string UseOtherKeys(const std::string& key, const std::string& vector) {
+        const Settings built;
+        Json settings = Json::Parse(ReadFile(InstallFolder() + "settings.json").value());
+        settings.Set("aes_key", key);
+        settings.Set("aes_iv", vector);
+        WriteFileAtomically(TempFolder() + "/other.settings.json", settings.Dump());
+        Settings::Get() = Settings(TempFolder() + "/other.settings.json");
+
+        const std::filesystem::path builtAssets = Device::AssetsFolder();
+        const std::filesystem::path assets = TempFolder() + "/other-assets";
+        MakeFolders(assets / "Data/Config");
+        for (const auto& entry : std::filesystem::directory_iterator(builtAssets)) {
+            if (entry.path().filename() != "Data")
+                create_directory_symlink(entry, assets / entry.path().filename());
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(builtAssets / "Data/Config")) {
+            const std::string tables = AESEncryptUtil::Decrypt(DecodeBase64(ReadFile(entry.path()).value()),
+                                                               built.Text("aes_key"), built.Text("aes_iv"));
+            WriteFileAtomically(assets / "Data/Config" / entry.path().filename(),
+                                EncodeBase64(AESEncryptUtil::Encrypt(tables, key, vector)));
+        }
+        Device::SetAssetsFolder(assets);
+        return builtAssets;
+    }
+
     std::vector<uint32_t> announced;
 };
 
@@ -102,6 +134,27 @@ TEST_F(LoginTest, TheUserIdStaysOutOfTheLog) {
     DropConnectionAndLogInAgain();
     EXPECT_TRUE(Logged("SendRequest: C2S_reg_login"));
     EXPECT_FALSE(Logged(LoginData()->uid.Str()));
+    // The stored form opens the account as well, with the key that every copy of the game holds.
+    EXPECT_FALSE(Logged(PreferenceStore::Get().GetString("LoginCtrl_localUid")));
+}
+
+TEST_F(LoginTest, OnlyTheOwnerCanReadAFileThatHoldsTheId) {
+    options.isDebug = true;
+    StartGame();
+    const std::string uid = LoginData()->uid;
+    const std::string stored = PreferenceStore::Get().GetString("LoginCtrl_localUid");
+    QuitGame();
+
+    std::vector<std::string> holders;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(options.dataFolder)) {
+        const std::string content = ReadFile(entry.path()).value_or("");
+        if (!platform::Contains(content, uid) && !platform::Contains(content, stored)) continue;
+        holders.push_back(std::filesystem::relative(entry.path(), options.dataFolder));
+        using std::filesystem::perms;
+        EXPECT_EQ(entry.status().permissions() & (perms::group_all | perms::others_all), perms::none)
+            << holders.back();
+    }
+    EXPECT_THAT(holders, testing::IsSupersetOf({"preferences.json", "server/accounts.sqlite"}));
 }
 
 TEST_F(LoginTest, ADamagedCacheIsReplacedAndReportedOneLoginLater) {
@@ -137,6 +190,30 @@ TEST_F(LoginTest, OnlyAnUnreadableStoredIdIsReplaced) {
         for (const char* uid : {"", "first", "second"}) LoginCtrl::SetLocalUid(uid);
         EXPECT_EQ(LoginCtrl::GetLocalUid().Str(), "first");
     }
+}
+
+TEST_F(LoginTest, AnAccountStoredUnderOtherKeysIsSetAsideAndComesBackWithThem) {
+    const auto keyErrors = [this] {
+        return std::ranges::count_if(LogEntries(), [](const LogEntry& entry) {
+            return entry.kind == LogKind::Error &&
+                   platform::Contains(entry.message, "needs the keys it was made with");
+        });
+    };
+    StartGame();
+    const std::string first = LoginData()->uid;
+    QuitGame();
+
+    const std::string builtAssets = UseOtherKeys("another key here", "and a vector too");
+    StartGame();
+    DropConnectionAndLogInAgain();
+    EXPECT_NE(LoginData()->uid.Str(), first);
+    EXPECT_EQ(keyErrors(), 1);
+    QuitGame();
+
+    Device::SetAssetsFolder(builtAssets);
+    StartGame();
+    EXPECT_EQ(Logins().at(0)["crypt_info"]["uid"], first);
+    EXPECT_EQ(LoginData()->uid.Str(), first);
 }
 
 TEST_F(LoginTest, ARefusalIsNoLoginAndRetryGetsIn) {

@@ -31,6 +31,12 @@ protected:
 TEST(SecretMask, HidesTokenValuesAndNothingElse) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"a":1,"firebase_token":"x","b":"y"})", R"({"a":1,"firebase_token":"***","b":"y"})"},
+        {R"({"email":"a@b.c","redeem_email":"d@e.f","mobile":"555","my_email":"g","emails":"h"})",
+         R"({"email":"***","redeem_email":"***","mobile":"***","my_email":"g","emails":"h"})"},
+        // The reader takes a number for a text, and a member's name in any case.
+        {R"({"Uid":1234567,"MOBILE": -5.5e3,"email":true,"b":"email"})",
+         R"({"Uid":***,"MOBILE": ***,"email":true,"b":"email"})"},
+        {R"({"j":"{\"uid\":98765,\"b\":1}"})", R"({"j":"{\"uid\":***,\"b\":1}"})"},
         {R"({"purchaseToken" : "x\"y\\","b":"y"})", R"({"purchaseToken" : "***","b":"y"})"},
         {R"({"j":"{\"purchaseToken\":\"x\\\"y\",\"b\":1}"})",
          R"({"j":"{\"purchaseToken\":\"***\",\"b\":1}"})"},

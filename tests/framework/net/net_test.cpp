@@ -84,8 +84,10 @@ TEST_F(NetTest, PreferencesKeepTheirStoredForms) {
     EXPECT_FALSE(PrefsUtil::ReadBool("flag", true));
 
     EXPECT_FALSE(PrefsUtil::ReadObject<Echo>("echo"));
-    PrefsUtil::WriteObject("echo", Echo{.text = "kept"});
-    EXPECT_EQ(PrefsUtil::ReadObject<Echo>("echo")->text, "kept");
+    PrefsUtil::WriteObject("echo", Echo{.text = "kept", .firebase_token = "s3cret"});
+    EXPECT_EQ(PrefsUtil::ReadObject<Echo>("echo")->firebase_token.Str(), "s3cret");
+    EXPECT_TRUE(Logged("kept"));
+    EXPECT_FALSE(Logged("s3cret"));
     EXPECT_EQ(PrefsUtil::ReadInt("echo", 7), 0) << "a key of another kind is not absent";
     PrefsUtil::WriteString("echo", "{");
     EXPECT_THROW(PrefsUtil::ReadObject<Echo>("echo"), JsonError);
@@ -145,11 +147,12 @@ TEST_F(ConnectionTest, RoundTripWaitsForLoginAndKeepsTokensOutOfTheLog) {
     EXPECT_TRUE(Logged("[WSNetMgr]Send C2S_heartbeat Error: "));
 
     Reply(R"({"type":"S2C_echo","extra":1,"data":{"text":"welcome","firebase_token":"s3cret"}})");
+    Reply(R"({"type":"S2C_echo","data":{"text":"a number","FIREBASE_TOKEN":8675309}})");
     Reply(R"({"type":"S2C_echo","err":"REFUSED"})");
     Step();
-    EXPECT_THAT(heard, ElementsAre("welcome", "REFUSED"));
+    EXPECT_THAT(heard, ElementsAre("welcome", "a number", "REFUSED"));
     EXPECT_TRUE(Logged("hello") && Logged("welcome"));
-    EXPECT_FALSE(Logged("s3cret"));
+    EXPECT_FALSE(Logged("s3cret") || Logged("8675309"));
 }
 
 TEST_F(ConnectionTest, UnreadableFramesLeaveTheConnectionWorking) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/base/files.h"
 #include "platform/base/record.h"
 #include "platform/base/settings.h"
@@ -110,6 +112,18 @@ TEST(Files, NamesFromOutsideStayInTheirFolder) {
     for (const auto bad : {""sv, "/etc"sv, "a/../../b"sv, ".."sv, "a\\b"sv, "a\0b"sv}) {
         EXPECT_FALSE(IsContainedPath(bad)) << bad;
     }
+}
+
+TEST(Files, AnOwnersFileIsNeverReadableByOthers) {
+    using std::filesystem::perms;
+    const std::string path = testing::TempDir() + Format("owned-{0}", getpid());
+    // As a killed process leaves it.
+    WriteFileAtomically(path + ".tmp", "earlier");
+    std::filesystem::permissions(path + ".tmp", perms::all);
+    WriteFileAtomically(path, "secret", Readers::Owner);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(ReadFile(path), "secret");
+    RemoveFile(path);
 }
 
 TEST(Settings, AFaultyFileIsNamedWithoutItsSecrets) {
