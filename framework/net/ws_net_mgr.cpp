@@ -82,6 +82,7 @@ void WSNetMgr::Connect(const std::string& webUrl) {
     state = WSNetState::Connecting;
     const Ref<WebSocket> previous = std::exchange(webSocket, Make<WebSocket>(webUrl));
     ++socketsCreated_;
+    framesSent_ = framesReceived_ = 0;
     if (previous) previous->Close();
 
     webSocket->onOpen.Add(SocketHandler(&WSNetMgr::OnWebSocketOpen));
@@ -115,6 +116,7 @@ void WSNetMgr::OnWebSocketOpen() {
 
 void WSNetMgr::OnWebSocketClosed(uint16_t code, const std::string& message) {
     LogUtil::LogFormat("[WSNetMgr]OnWebSocketClosed code:{0} message:{1}", code, message);
+    NoteEnd();
     state = WSNetState::Closed;
     isConnecting = false;
     IsConnected = false;
@@ -123,6 +125,7 @@ void WSNetMgr::OnWebSocketClosed(uint16_t code, const std::string& message) {
 
 void WSNetMgr::OnWebSocketError(const std::string& error) {
     LogUtil::LogFormat("[WSNetMgr]OnWebSocketError\n{0}", error);
+    NoteEnd();
     Close();
     state = WSNetState::Exception;
     AppDispatcher::Instance()->Dispatch(AppMsg::WebSocketServer_Exception);
@@ -133,9 +136,17 @@ void WSNetMgr::OnWebSocketErrorDesc(const std::string& reason) {
 }
 
 void WSNetMgr::OnReceive(const Bytes& frame) {
+    ++framesReceived_;
     // An unreadable frame throws to the socket, which logs it and goes on.
-    std::string text = JsonEncryptUtil::Decrypt(frame);
-    const Json json = Json::Parse(text);
+    std::string text;
+    Json json;
+    try {
+        text = JsonEncryptUtil::Decrypt(frame);
+        json = Json::Parse(text);
+    } catch (const std::exception&) {
+        ReportOtherKeys("The server's replies cannot be read");
+        throw;
+    }
     const std::string name = FromJson<BaseJsonProto>(json).type;
     try {
         const auto registered = protoS2CTypeDict.find(name);
@@ -166,11 +177,26 @@ bool WSNetMgr::SendFrame(const BaseC2SJsonProto& protoMsg) {
         if (!protoC2STypeDict.contains(protoMsg.type))
             throw std::out_of_range("no request is registered under this name");
         webSocket->Send(JsonEncryptUtil::EncryptJsonProto(protoMsg));
+        ++framesSent_;
         return true;
     } catch (const std::exception& error) {
         LogUtil::LogErrorFormat("[WSNetMgr]Send {0} Error: {1}", protoMsg.type, error.what());
         return false;
     }
+}
+
+void WSNetMgr::NoteEnd() {
+    // Not closed by this side, which forgets the socket first.
+    if (webSocket && framesSent_ > 0 && framesReceived_ == 0)
+        ReportOtherKeys(
+            "The server hung up without a reply to what was sent, as it does when it cannot read it");
+}
+
+void WSNetMgr::ReportOtherKeys(std::string_view what) {
+    if (std::exchange(hasReportedOtherKeys_, true)) return;
+    LogUtil::LogErrorFormat(
+        "[WSNetMgr]{0}: the keys must match, so the settings file needs the server's aes_key and aes_iv",
+        what);
 }
 
 }  // namespace Astrolith

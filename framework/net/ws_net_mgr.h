@@ -96,6 +96,11 @@ private:
     void OnWebSocketErrorDesc(const std::string& reason);
 
     bool SendFrame(const BaseC2SJsonProto& protoMsg);
+    /// At the end of the newest socket.
+    void NoteEnd();
+    /// At the first unreadable frame, or the first hang-up that answered nothing that was sent. Once a run:
+    /// a client on other keys would otherwise say it at every attempt.
+    void ReportOtherKeys(std::string_view what);
 
     std::set<std::string> protoC2STypeDict;
     std::map<std::string, Ref<BaseS2CJsonProto> (*)()> protoS2CTypeDict;
@@ -105,6 +110,10 @@ private:
     Ref<WebSocket> webSocket;
     Action<> connectSucceedFunc;
     int socketsCreated_ = 0;
+    /// On the newest socket.
+    int framesSent_ = 0;
+    int framesReceived_ = 0;
+    bool hasReportedOtherKeys_ = false;
 };
 
 }  // namespace Astrolith

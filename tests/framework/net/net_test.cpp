@@ -12,6 +12,7 @@
 #include "framework/net/prefs_util.h"
 #include "framework/net/ws_net_dispatcher.h"
 #include "framework/net/ws_net_mgr.h"
+#include "platform/base/text.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/texture.h"
 #include "tests/support/engine_test.h"
@@ -124,6 +125,12 @@ protected:
     void ReplyWithText(const std::string& text) {
         Reply(R"({"type":"S2C_echo","data":{"text":")" + text + "\"}}");
     }
+    /// The lines that tell of keys that differ from the server's.
+    long KeyErrors() const {
+        return std::ranges::count_if(LogEntries(), [](const LogEntry& entry) {
+            return entry.kind == LogKind::Error && Contains(entry.message, "keys must match");
+        });
+    }
 
     LoopbackPeer peer;
     Ref<WSNetMgr> net;
@@ -171,6 +178,7 @@ TEST_F(ConnectionTest, UnreadableFramesLeaveTheConnectionWorking) {
     EXPECT_THAT(heard, ElementsAre("still here"));
     EXPECT_THAT(events, IsEmpty());
     EXPECT_EQ(TakeExceptions().size(), std::size(unreadable));
+    EXPECT_EQ(KeyErrors(), 1);
     EXPECT_TRUE(Logged("[WSNetMgr]OnReceive S2C_unknown Error: ") &&
                 Logged("[WSNetMgr]OnReceive S2C_echo Error: "));
 }
@@ -216,6 +224,34 @@ TEST_F(ConnectionTest, AnnouncesEachEndOnce) {
     EXPECT_THAT(events, IsEmpty());
     Step(5);
     EXPECT_THAT(events, ElementsAre(1104));
+}
+
+// A server that cannot read the client's frames answers nothing, and in the end hangs up.
+TEST_F(ConnectionTest, AServerThatHangsUpOnAnUnansweredRequestIsReportedOnce) {
+    C2S_echo request;
+    request.data = Make<Echo>(Echo{.text = "hello"});
+    const auto hangUp = [&](bool isAnswered) {
+        Connect();
+        ASSERT_TRUE(net->ImmediateSend(request));
+        peer.ReadFrame();
+        if (isAnswered) ReplyWithText("heard you");
+        peer.HangUp();
+        Step(5);
+        events.clear();
+    };
+    hangUp(true);
+    Connect();
+    peer.HangUp();
+    Step(5);
+    events.clear();
+    Connect();
+    ASSERT_TRUE(net->ImmediateSend(request));
+    net->Close();
+    EXPECT_EQ(KeyErrors(), 0);
+
+    hangUp(false);
+    hangUp(false);
+    EXPECT_EQ(KeyErrors(), 1);
 }
 
 TEST_F(ConnectionTest, AnOlderSocketCannotCloseTheNewerOne) {
