@@ -29,6 +29,17 @@ Ref<ConfDailyCheckIn> CheckInPlan(const Json::Array& rows) {
     return Make<ConfDailyCheckIn>(static_cast<int>(rows.size()), MakeList(std::move(awards)));
 }
 
+/// A raffle entry without tickets could not be drawn.
+void CheckRaffle(const std::string& path, const Conf& conf) {
+    const auto require = [&](bool condition, std::string_view field) {
+        if (!condition)
+            throw std::runtime_error(Format("{0}: {1} must give at least one ticket", path, field));
+    };
+    require(conf.daily_free >= 1, "daily_free");
+    for (const Ref<RaffleTicket>& pack : ItemsOf(conf.shop))
+        require(pack->tickets >= 1, "every pack of shop");
+}
+
 }  // namespace
 
 GameData::GameData(std::string folder, std::string_view aesKey, std::string_view aesIv)
@@ -39,6 +50,7 @@ GameData::GameData(std::string folder, std::string_view aesKey, std::string_view
         ParseAsset(tablePath, Astrolith::AESEncryptUtil::Decrypt(DecodeBase64(tableFile), aesKey, aesIv));
 
     FromJson(ReadServerFile("operation.json"), conf);
+    CheckRaffle(assetsFolder + "/server/operation.json", *conf);
     conf->daily_check_in = CheckInPlan(Table("CheckIn"));
     confHash = Md5Hex(ToJson(conf).Dump());
     FromJson(ReadServerFile("rules.json"), rules);

@@ -47,6 +47,7 @@ void Buy(Player player, const C2S_buy_scratcher_data& request) {
 S2C_add_game_cnt_data EarnByVideo(Player player, const C2S_add_game_cnt_data& request) {
     Require(request.game == kGame, "UNKNOWN GAME");
     Require(!request.buy && request.from == "video", "BAD REQUEST");
+    Require(IsNextByVideo(player), "NO VIDEO OFFERED");
     PaidCards& cards = player.State<PaidCards>();
     Require(player.world.now - cards.lastVideoTime >= kSecondsBetweenVideos, "TOO EARLY");
     cards.lastVideoTime = player.world.now;

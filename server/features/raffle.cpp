@@ -51,7 +51,7 @@ void RecordWinner(World& world, int number, const RaffleEntry& entry, int time) 
     if (winners.size() > kKeptHistory) winners.erase(winners.begin());
 }
 
-/// Draws one ticket and takes its holder out, so that nobody wins twice.
+/// Draws one ticket and takes its holder out, so that nobody wins twice. Every entry holds a ticket.
 RaffleEntry TakeWinner(std::vector<RaffleEntry>& entries, Dice& dice) {
     int ticket = dice.Between(1, TicketsIn(entries));
     auto holder = entries.begin();
@@ -62,6 +62,7 @@ RaffleEntry TakeWinner(std::vector<RaffleEntry>& entries, Dice& dice) {
 }
 
 void Reveal(World& world, RafflePool pool) {
+    std::erase_if(pool.entries, [](const RaffleEntry& entry) { return entry.tickets <= 0; });
     for (int place = 1; !pool.entries.empty(); ++place) {
         const RaffleEntry winner = TakeWinner(pool.entries, world.dice);
         if (place == 1) RecordWinner(world, pool.number, winner, pool.revealTime);

@@ -35,7 +35,16 @@ TEST_F(PaidCardsTest, ACardIsPaidForAnnouncedAndClaimedOnce) {
     EXPECT_EQ(basic.pay_scratcher->left, 0);
 }
 
-TEST_F(PaidCardsTest, AfterThreePurchasesTheNextCardCostsAVideo) {
+TEST_F(PaidCardsTest, AVideoEarnsACardOnlyWhenTheServerOffersOne) {
+    const auto earnByVideo = [&] {
+        return client->ErrorOf<C2S_add_game_cnt>({.game = kGame, .from = "video"});
+    };
+    for (int second = 0; second < 12; second += 4) {
+        EXPECT_EQ(earnByVideo(), "NO VIDEO OFFERED");
+        Leap(4);
+    }
+    EXPECT_EQ(client->GetBasic().pay_scratcher->left, 0);
+
     Edit(client, [](Player player) { player.GrantCredit(5000); });
     ASSERT_EQ(Buy(3), "");
     EXPECT_TRUE(client->GetBasic().pay_scratcher->is_ad);
@@ -44,7 +53,12 @@ TEST_F(PaidCardsTest, AfterThreePurchasesTheNextCardCostsAVideo) {
     EXPECT_EQ(client->ErrorOf<C2S_add_game_cnt>({.game = "roulette", .from = "video"}), "UNKNOWN GAME");
     EXPECT_EQ((client->Ask<C2S_add_game_cnt, S2C_add_game_cnt>({.game = kGame, .from = "video"}).cnt), 4);
     EXPECT_FALSE(client->Take<S2C_info>().basic->pay_scratcher->is_ad);
-    EXPECT_EQ(client->ErrorOf<C2S_add_game_cnt>({.game = kGame, .from = "video"}), "TOO EARLY");
+    EXPECT_EQ(earnByVideo(), "NO VIDEO OFFERED");
+
+    ASSERT_EQ(Buy(3), "");
+    EXPECT_EQ(earnByVideo(), "TOO EARLY");
+    Leap(3);
+    EXPECT_EQ(earnByVideo(), "");
 }
 
 TEST_F(PaidCardsTest, TheNumbersShowAsManyMatchesAsThePrizeStandsFor) {

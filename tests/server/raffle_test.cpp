@@ -80,5 +80,19 @@ TEST_F(RaffleServerTest, AnUnclaimedPrizeOutlastsLaterDraws) {
     EXPECT_EQ(Claim(), "NO AWARD");
 }
 
+// An entry without tickets, as a free ticket of none leaves, holds nothing to draw.
+TEST_F(RaffleServerTest, EntriesWithoutTicketsWinNothing) {
+    const Ref<TestClient> empty = LogIn();
+    State(client);
+    server->Edit([&](World& world) {
+        RafflePool& pool = world.Shared<RafflePool>();
+        pool.entries = {{.uid = empty->login.uid.Str()}, {.uid = client->login.uid.Str(), .tickets = 2}};
+        pool.revealTime = world.now;
+    });
+    EXPECT_EQ(State(client).rank, 1);
+    EXPECT_EQ(State(empty).last_reward, 0);
+    EXPECT_EQ(empty->ErrorOf<C2S_get_common_raffle_reward>(), "NO AWARD");
+}
+
 }  // namespace
 }  // namespace server
