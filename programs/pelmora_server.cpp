@@ -37,8 +37,12 @@ int main(int argc, char** argv) {
     cli.option_defaults()->always_capture_default();
     cli.add_option("--port", options.port, "The port; 0 takes any free one");
     cli.add_option("--listen", options.address,
-                   "The IP address to listen on; 0.0.0.0 lets other machines in");
-    cli.add_option("--data-dir", options.dataFolder, "Where the accounts are kept");
+                   "The IP address or host name to listen on; 0.0.0.0 lets other machines in");
+    cli.add_option("--data-dir", options.dataFolder, "Where the accounts are kept")
+        ->check([](const std::string& folder) {
+            return folder.empty() ? std::string("a folder is needed, or no account would outlast the server")
+                                  : "";
+        });
     cli.add_option("--seed", options.seed, "Makes the prizes repeatable");
     CLI11_PARSE(cli, argc, argv);
 

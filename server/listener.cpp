@@ -6,6 +6,7 @@
 #include <map>
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/basic_resolver.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/empty_body.hpp>
@@ -45,6 +46,19 @@ std::string HostOf(const tcp::endpoint& endpoint) {
                              : address.is_v6()        ? "[" + address.to_string() + "]"
                                                       : address.to_string();
     return name + ":" + std::to_string(endpoint.port());
+}
+
+asio::ip::address AddressOf(const std::string& name, asio::io_context& io) {
+    error_code error;
+    const asio::ip::address address = asio::ip::make_address(name, error);
+    if (!error) return address;
+    const auto found = asio::ip::basic_resolver<tcp, Executor>(io.get_executor()).resolve(name, "", error);
+    if (error || found.empty()) {
+        throw std::runtime_error("Cannot listen on " + name +
+                                 ": give an IP address or a host name that resolves (" + error.message() +
+                                 ")");
+    }
+    return found.begin()->endpoint().address();
 }
 
 bool IsPlainHost(std::string_view host) {
@@ -205,7 +219,7 @@ void Listener::State::Accept() {
 Listener::Listener(const std::string& address, std::uint16_t port, Receiver& receiver)
     : state_(std::make_unique<State>(receiver)) {
     try {
-        const tcp::endpoint endpoint(asio::ip::make_address(address), port);
+        const tcp::endpoint endpoint(AddressOf(address, state_->io), port);
         state_->acceptor.open(endpoint.protocol());
         state_->acceptor.set_option(asio::socket_base::reuse_address(true));
         state_->acceptor.bind(endpoint);

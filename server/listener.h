@@ -33,7 +33,8 @@ public:
         ~Receiver() = default;
     };
 
-    /// Port 0 takes any free one. Throws when the address cannot be listened on.
+    /// `address` is an IP address, or a host name whose first address is taken. Port 0 takes any free one.
+    /// Throws when the address cannot be listened on.
     Listener(const std::string& address, std::uint16_t port, Receiver& receiver);
     ~Listener();
 

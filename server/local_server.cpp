@@ -1,13 +1,20 @@
 #include "server/local_server.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <random>
 #include <set>
 
 #include "framework/net/json_encrypt_util.h"
 #include "platform/base/frame.h"
+#include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "server/database.h"
 #include "server/features.h"
@@ -26,10 +33,34 @@ double SystemTime() {
 }
 
 std::string DatabasePath(const std::string& dataFolder) {
-    if (dataFolder.empty()) return "";
-    MakeFolders(dataFolder);
-    return dataFolder + "/accounts.sqlite";
+    return dataFolder.empty() ? "" : dataFolder + "/accounts.sqlite";
 }
+
+/// Held on a file in the data folder while the server runs. SQLite would let two servers share the accounts,
+/// and each would then hand out what the other has already paid. The system lets go of it when the process
+/// ends.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) {
+        if (folder.empty()) return;
+        MakeFolders(folder);
+        const std::string path = folder + "/server.lock";
+        descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor_ < 0)
+            throw std::runtime_error(Format("{0} cannot be opened: {1}", path, std::strerror(errno)));
+        if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+            close(descriptor_);
+            throw DataFolderInUse(Format("{0} is in use by another server", folder));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+
+private:
+    int descriptor_ = -1;
+};
 
 std::string MessageText(std::string_view type, Json data, std::string_view error = "") {
     return Json(Json::Members{{"data", std::move(data)}, {"err", error}, {"type", type}}).Dump();
@@ -63,6 +94,7 @@ public:
         : aesKey_(Settings::Get().Text("aes_key")),
           aesIv_(Settings::Get().Text("aes_iv")),
           keepsJournal_(options.keepsJournal),
+          folderLock_(options.dataFolder),
           data_(options.assetsFolder, aesKey_, aesIv_),
           database_(DatabasePath(options.dataFolder)),
           dice_(options.seed ? *options.seed : std::random_device()()),
@@ -103,6 +135,7 @@ private:
         std::string host;
         /// Empty until the login.
         std::string uid;
+        bool hasSentUnreadable = false;
     };
 
     bool OnOpened(ConnectionId id, std::string_view host) override {
@@ -114,9 +147,16 @@ private:
     void OnClosed(ConnectionId id) override { sessions.erase(id); }
 
     void OnMessage(ConnectionId id, const Bytes& frame) override {
-        const Json request = ReadFrame(frame);
         const auto session = sessions.find(id);
-        if (!request["type"].IsString() || session == sessions.end()) return;
+        if (session == sessions.end()) return;
+        const Json request = ReadFrame(frame);
+        if (request.IsNull() && !std::exchange(session->second.hasSentUnreadable, true)) {
+            Log::Warning(
+                Format("LocalServer: a frame from connection {0} cannot be read, and later ones are not "
+                       "reported; a client needs the server's key",
+                       id));
+        }
+        if (!request["type"].IsString()) return;
         if (keepsJournal_) journal.requests.push_back(request);
         if (faults.isSilent) return;
 
@@ -260,6 +300,7 @@ private:
     const std::string aesKey_;
     const std::string aesIv_;
     const bool keepsJournal_;
+    const FolderLock folderLock_;
     const GameData data_;
     const Features features_;
     Database database_;

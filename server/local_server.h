@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/base/delegate.h"
@@ -15,16 +16,22 @@ namespace server {
 class Player;
 class World;
 
+/// Another server keeps its accounts in the folder.
+struct DataFolderInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// A stand-in for the game server: the client's protocol over WebSocket, and the table file and head pictures
 /// over HTTP, on one port. It has no thread; everything happens inside Poll. server/README.md shows how to
 /// add to it.
 class LocalServer {
 public:
     struct Options {
+        /// An IP address or a host name.
         std::string address = "127.0.0.1";
         /// 0 takes any free port.
         uint16_t port = 0;
-        /// Where the accounts are kept. Empty keeps them in memory.
+        /// Where the accounts are kept, by one server at a time. Empty keeps them in memory.
         std::string dataFolder;
         /// The built assets, whose tables are enciphered with the settings' keys.
         std::string assetsFolder = platform::InstallFolder() + "assets";

@@ -90,13 +90,20 @@ void Game::StopServer() {
 }
 
 void Game::StartServer() {
-    server_ = std::make_unique<server::LocalServer>(server::LocalServer::Options{
-        .port = serverPort_,
-        .dataFolder = Device::DataFolder() + "/server",
-        .assetsFolder = Device::AssetsFolder(),
-        .clock = [] { return static_cast<double>(DeviceClock::UnixMilliseconds()) / 1000; },
-        .seed = options_.seed,
-        .keepsJournal = options_.keepsJournal});
+    try {
+        server_ = std::make_unique<server::LocalServer>(server::LocalServer::Options{
+            .port = serverPort_,
+            .dataFolder = Device::DataFolder() + "/server",
+            .assetsFolder = Device::AssetsFolder(),
+            .clock = [] { return static_cast<double>(DeviceClock::UnixMilliseconds()) / 1000; },
+            .seed = options_.seed,
+            .keepsJournal = options_.keepsJournal});
+    } catch (const server::DataFolderInUse&) {
+        throw std::runtime_error(
+            Format("{0} is in use by another game: give each game a --data-dir of its own, "
+                   "or let them play on one pelmora-server with --server",
+                   Device::DataFolder()));
+    }
     serverPort_ = server_->Port();
 }
 

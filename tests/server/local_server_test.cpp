@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/protocol/game_messages.h"
+#include "framework/net/json_encrypt_util.h"
 #include "platform/base/text.h"
 #include "platform/net/http.h"
 #include "tests/server/server_test.h"
@@ -110,6 +111,24 @@ TEST_F(LocalServerTest, StrangersAndNonsenseGetNothingAndDisturbNobody) {
     EXPECT_TRUE(StepUntil([&] { return server->ConnectionCount() == 1; }));
     EXPECT_GT(ServerTime(), 0);
     EXPECT_TRUE(client->inbox.empty() && stranger->inbox.empty());
+}
+
+// A client with another key is told nothing, so the server's log is where the fault shows.
+TEST_F(LocalServerTest, FramesUnderAnotherKeyAreLoggedOnceForEachConnection) {
+    const std::string secret = R"({"type":"C2S_heartbeat","data":{"uid":"hidden-id"}})";
+    const Bytes frame =
+        Astrolith::JsonEncryptUtil::BuildFrame("", secret, std::string(16, 'k'), std::string(16, 'v'));
+    const auto stranger = Connect();
+    for (const Ref<TestClient>& sender : {stranger, client, stranger, client}) sender->SendFrame(frame);
+    StepFrames(3);
+
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : LogEntries()) {
+        if (Contains(entry.message, "cannot be read")) lines.push_back(entry.message);
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) EXPECT_FALSE(Contains(line, "hidden-id")) << line;
+    EXPECT_EQ(client->ErrorOf<C2S_heartbeat>(), "");
 }
 
 TEST_F(LocalServerTest, ServesTablesAndHeadsAndNothingElse) {
