@@ -35,7 +35,9 @@ constexpr std::string_view kSocketPath = "/crypts/";
 constexpr std::size_t kLargestMessage = 256 * 1024;
 /// A peer that lets this many messages pile up has stopped reading.
 constexpr std::size_t kLongestOutbox = 1024;
-/// Peers that connect and then stall would otherwise use up the process's descriptors.
+/// Peers that connect and then stall would otherwise use up the process's descriptors. Newcomers beyond it
+/// are turned away before they can send anything, so that no stranger who has sent a login is dropped for
+/// them.
 constexpr std::size_t kMostStrangers = 128;
 /// A peer that never stops sending must not keep Poll from returning.
 constexpr int kMostStepsPerPoll = 512;
@@ -70,7 +72,7 @@ bool IsPlainHost(std::string_view host) {
 }  // namespace
 
 struct Listener::State {
-    explicit State(Receiver& receiver) : receiver(receiver) {}
+    State(Receiver& receiver, double strangerSeconds) : receiver(receiver), strangerTime(strangerSeconds) {}
 
     void Accept();
 
@@ -78,6 +80,7 @@ struct Listener::State {
     asio::io_context io{1};
     asio::basic_socket_acceptor<tcp, Executor> acceptor{io.get_executor()};
     bool isAccepting = false;
+    const std::chrono::duration<double> strangerTime;
     std::map<ConnectionId, std::shared_ptr<Connection>> open;
     /// Oldest first.
     std::map<ConnectionId, std::shared_ptr<Connection>> strangers;
@@ -89,13 +92,13 @@ struct Listener::State {
 class Listener::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(State& state, Socket socket)
-        : state_(state), id_(++state.lastId), stream_(std::move(socket)) {}
+        : arrivalTime(std::chrono::steady_clock::now()),
+          state_(state),
+          id_(++state.lastId),
+          stream_(std::move(socket)) {}
 
     void Start() {
         state_.strangers[id_] = shared_from_this();
-        if (state_.strangers.size() > kMostStrangers) {
-            state_.strangers.extract(state_.strangers.begin()).mapped()->Close();
-        }
         error_code ignored;
         stream_.next_layer().set_option(tcp::no_delay(true), ignored);
         stream_.next_layer().set_option(asio::socket_base::keep_alive(true), ignored);
@@ -117,6 +120,8 @@ public:
         error_code ignored;
         stream_.next_layer().close(ignored);
     }
+
+    const std::chrono::steady_clock::time_point arrivalTime;
 
 private:
     /// The completion of every operation: the next step, or the end of the connection.
@@ -209,15 +214,15 @@ void Listener::State::Accept() {
     acceptor.async_accept([this](error_code error, Socket socket) {
         // After a failure, such as no descriptor left, the next poll tries again; trying at once would spin.
         isAccepting = false;
-        if (!error) {
+        if (error) return;
+        if (strangers.size() < kMostStrangers)
             std::make_shared<Connection>(*this, std::move(socket))->Start();
-            Accept();
-        }
+        Accept();
     });
 }
 
-Listener::Listener(const std::string& address, std::uint16_t port, Receiver& receiver)
-    : state_(std::make_unique<State>(receiver)) {
+Listener::Listener(const std::string& address, std::uint16_t port, double strangerSeconds, Receiver& receiver)
+    : state_(std::make_unique<State>(receiver, strangerSeconds)) {
     try {
         const tcp::endpoint endpoint(AddressOf(address, state_->io), port);
         state_->acceptor.open(endpoint.protocol());
@@ -242,6 +247,11 @@ std::string Listener::Host() const {
 }
 
 void Listener::Poll() {
+    auto& strangers = state_->strangers;
+    const auto now = std::chrono::steady_clock::now();
+    while (!strangers.empty() && strangers.begin()->second->arrivalTime + state_->strangerTime <= now) {
+        strangers.extract(strangers.begin()).mapped()->Close();
+    }
     if (!state_->isAccepting) {
         state_->Accept();
     }

@@ -34,8 +34,9 @@ public:
     };
 
     /// `address` is an IP address, or a host name whose first address is taken. Port 0 takes any free one.
-    /// Throws when the address cannot be listened on.
-    Listener(const std::string& address, std::uint16_t port, Receiver& receiver);
+    /// A stranger is closed after `strangerSeconds` of real time. Throws when the address cannot be listened
+    /// on.
+    Listener(const std::string& address, std::uint16_t port, double strangerSeconds, Receiver& receiver);
     ~Listener();
 
     std::uint16_t Port() const;
@@ -47,7 +48,8 @@ public:
     /// Sleeps until there is work or the time is up.
     void Wait(double seconds);
 
-    /// Until a connection is admitted it is a stranger, and the oldest of too many strangers is closed.
+    /// Until a connection is admitted it is a stranger. Strangers are few: while there are too many,
+    /// newcomers are turned away before their upgrade, and a stranger is closed after a while.
     void Admit(ConnectionId id);
 
     /// Both do nothing for a connection that is gone.

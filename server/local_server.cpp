@@ -99,7 +99,7 @@ public:
           database_(DatabasePath(options.dataFolder)),
           dice_(options.seed ? *options.seed : std::random_device()()),
           clock_(std::move(options.clock), World::LastChangeTime(database_)),
-          listener(options.address, options.port, *this) {
+          listener(options.address, options.port, options.strangerSeconds, *this) {
         // Their referral codes must be taken before a real player can draw or enter one.
         Transact([](World& world) { world.SimulatedPlayers(); });
     }
@@ -158,12 +158,13 @@ private:
         }
         if (!request["type"].IsString()) return;
         if (keepsJournal_) journal.requests.push_back(request);
+        const std::string& name = request["type"].AsString();
+        // Whoever has sent a login stays, whatever the answer.
+        if (name == C2S_reg_login::kName) listener.Admit(id);
         if (faults.isSilent) return;
 
-        const std::string& name = request["type"].AsString();
         const ReplyFault fault = TakeFault(name);
         std::string reply = Answer(session->second, name, request["data"], fault);
-        if (!session->second.uid.empty()) listener.Admit(id);
         if (!fault.replacement.empty()) reply = fault.replacement;
         if (!reply.empty() && !fault.isDropped) {
             replies_.emplace(clock_.Now() + fault.delay, std::pair(id, std::move(reply)));

@@ -40,6 +40,8 @@ public:
         /// Of the prizes. Empty takes a random one.
         std::optional<uint64_t> seed;
         bool keepsJournal = false;
+        /// How long a connection may go without sending a login, in real seconds.
+        double strangerSeconds = 15;
     };
 
     /// Listens at once. Throws when the address, the data folder, the assets or the settings cannot be used.

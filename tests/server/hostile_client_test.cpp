@@ -4,14 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <list>
 #include <random>
+#include <thread>
 
 #include "app/protocol/message_lists.h"
 #include "framework/net/json_encrypt_util.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/engine/engine.h"
+#include "platform/net/web_socket.h"
 #include "tests/server/server_test.h"
 #include "tests/support/long_run.h"
 #include "tests/support/spoiled_json.h"
@@ -64,9 +68,14 @@ public:
         send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     }
 
+    /// Reads past what was answered. What it sent may have been left unread, which makes the system reset the
+    /// connection.
     bool WasCutOff() const {
-        char byte = 0;
-        return recv(socket_, &byte, 1, MSG_DONTWAIT) == 0;
+        char bytes[4096];
+        ssize_t received = 0;
+        while ((received = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
+        }
+        return received == 0 || (received < 0 && errno == ECONNRESET);
     }
 
 private:
@@ -117,6 +126,9 @@ protected:
 };
 
 TEST_F(HostileClientTest, NothingButALoginWorksBeforeTheLogin) {
+    // A long run takes its time before the login.
+    strangerSeconds = 3600;
+    RestartServer();
     std::vector<Json> requests = SpoiledRequests(SizeOfRun(8, 1));
     std::ranges::copy(SoundRequests(), std::back_inserter(requests));
     const auto logins = std::stable_partition(requests.begin(), requests.end(), std::not_fn(IsLogin));
@@ -228,15 +240,64 @@ TEST_F(HostileClientTest, BrokenHttpAndFramesEndOnlyTheirOwnConnection) {
     }
 }
 
-TEST_F(HostileClientTest, StalledPeersMakeRoomForPlayers) {
+TEST_F(HostileClientTest, StalledPeersAreTurnedAwayAndThenClosed) {
+    strangerSeconds = 1;
+    RestartServer();
     std::list<RawPeer> stalled;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 200; ++i)
         stalled.emplace_back(server->Port()).Write(i % 2 ? kUpgrade : kUpgrade.substr(0, 30));
+    StepFrames(5);
+    EXPECT_FALSE(stalled.front().WasCutOff());
+    EXPECT_TRUE(stalled.back().WasCutOff());
+    EXPECT_LT(server->ConnectionCount(), 100u);
+
+    std::this_thread::sleep_for(std::chrono::duration<double>(strangerSeconds));
+    StepFrames(3);
+    EXPECT_TRUE(std::ranges::all_of(stalled, &RawPeer::WasCutOff));
+    EXPECT_EQ(server->ConnectionCount(), 1u);
+    EXPECT_EQ(LogIn()->ErrorOf<C2S_heartbeat>(), "");
+}
+
+// Those who are turned away come back after a while, as the game does.
+TEST_F(HostileClientTest, ABurstOfPlayersDropsNobodyWhoseLoginWasSent) {
+    struct Arrival {
+        Ref<WebSocket> socket;
+        bool hasSentLogin = false;
+        bool isLoggedIn = false;
+        int nextTry = 0;
+    };
+    constexpr int kPlayers = 400;
+    const Bytes login = Astrolith::JsonEncryptUtil::BuildFrame(
+        "", R"({"type":"C2S_reg_login"})", Settings::Get().Text("aes_key"), Settings::Get().Text("aes_iv"));
+    const auto owner = Make<Object>();
+    std::vector<Arrival> arrivals(kPlayers);
+    int frame = 0, loggedIn = 0, dropped = 0, turnedAway = 0;
+    const auto arrive = [&](Arrival& arrival) {
+        arrival.socket = Make<WebSocket>(server->Url());
+        arrival.socket->onOpen.Add(owner, [&] {
+            arrival.hasSentLogin = true;
+            arrival.socket->Send(login);
+        });
+        arrival.socket->onBinary.Add(
+            owner, [&](const Bytes&) { loggedIn += !std::exchange(arrival.isLoggedIn, true); });
+        const auto end = [&] {
+            if (arrival.isLoggedIn) return;
+            ++(arrival.hasSentLogin ? dropped : turnedAway);
+            arrival = {.nextTry = frame + 1 + static_cast<int>(random() % 30)};
+        };
+        arrival.socket->onClosed.Add(owner, [end](std::uint16_t, const std::string&) { end(); });
+        arrival.socket->onError.Add(owner, [end](const std::string&) { end(); });
+        arrival.socket->Open();
+    };
+    for (; loggedIn < kPlayers && frame < 60 * 60; ++frame) {
+        for (Arrival& arrival : arrivals) {
+            if (!arrival.socket && arrival.nextTry <= frame) arrive(arrival);
+        }
         Step();
     }
-    EXPECT_TRUE(stalled.front().WasCutOff());
-    EXPECT_LT(server->ConnectionCount(), 100u);
-    EXPECT_EQ(LogIn()->ErrorOf<C2S_heartbeat>(), "");
+    EXPECT_EQ(dropped, 0);
+    EXPECT_EQ(loggedIn, kPlayers);
+    EXPECT_GT(turnedAway, 0) << "the burst is larger than the room for strangers";
 }
 
 TEST_F(HostileClientTest, AFloodHoldsUpNoFrameAndAPeerThatNeverReadsIsDropped) {

@@ -28,7 +28,8 @@ void ServerTest::RestartServer() {
         .dataFolder = TempFolder() + "/server",
         .clock = [] { return static_cast<double>(DeviceClock::UnixMilliseconds()) / 1000; },
         .seed = 1,
-        .keepsJournal = true});
+        .keepsJournal = true,
+        .strangerSeconds = strangerSeconds});
     client = LogIn(client ? client->login.uid.Str() : "");
 }
 

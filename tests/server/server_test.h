@@ -25,6 +25,8 @@ protected:
     /// Reads or changes the account of a client that is logged in.
     void Edit(const Ref<TestClient>& who, const std::function<void(Player)>& edit);
 
+    /// Of the next server that starts.
+    double strangerSeconds = 15;
     std::unique_ptr<LocalServer> server;
     Ref<TestClient> client;
 
