@@ -41,13 +41,16 @@ public:
                     }});
     }
 
-    /// Handles a request that has no reply.
+    /// Handles a request that has no reply. One that `mayPrecedeLogin` is kept until the connection logs in,
+    /// the last of its name, and then handled for that player.
     template <class Request, auto handler>
-    void Accept() {
-        routes.Set(Request::kName, {"", [](Player player, const Json& data) {
+    void Accept(bool mayPrecedeLogin = false) {
+        routes.Set(Request::kName, {"",
+                                    [](Player player, const Json& data) {
                                         Call<Request, handler>(player, data);
                                         return Json();
-                                    }});
+                                    },
+                                    mayPrecedeLogin});
     }
 
     /// The account info with those of the blocks that exist.
@@ -74,6 +77,7 @@ public:
         /// Empty for a request without a reply.
         std::string replyName;
         Json (*handle)(Player, const Json& data) = nullptr;
+        bool mayPrecedeLogin = false;
     };
     /// By the request's name.
     OrderedMap<std::string, Route> routes;

@@ -136,6 +136,8 @@ private:
         /// Empty until the login.
         std::string uid;
         bool hasSentUnreadable = false;
+        /// By name, what came before the login and is handled after it.
+        std::map<std::string, Json> early;
     };
 
     bool OnOpened(ConnectionId id, std::string_view host) override {
@@ -219,6 +221,10 @@ private:
         try {
             if (!fault.error.empty()) throw Refusal(fault.error);
             if (isLogin) return AnswerLogin(session, ReadRequest<C2S_reg_login_data>(data), fault.delay);
+            if (session.uid.empty() && route->mayPrecedeLogin) {
+                session.early[name] = data;
+                return "";
+            }
             Require(!session.uid.empty(), "NOT LOGGED IN");
             Transact(
                 [&](World& world) {
@@ -250,6 +256,7 @@ private:
             };
             Transact(logIn, session.host, delay);
             session.uid = lastUid = reply.uid;
+            HandleEarly(session);
         }
         if (const auto& offer = faults.update) {
             reply.update = Make<Update>(Update{.must = offer->must,
@@ -259,6 +266,22 @@ private:
                                                .url = offer->url});
         }
         return MessageText(S2C_reg_login::kName, ToJson(reply), error);
+    }
+
+    void HandleEarly(Session& session) {
+        for (const auto& [name, data] : std::exchange(session.early, {})) {
+            try {
+                Transact(
+                    [&](World& world) {
+                        features_.routes.Find(name)->handle({world, session.uid}, data);
+                    },
+                    session.host);
+            } catch (const Refusal&) {
+                // It has no reply to carry the refusal, and changed nothing.
+            } catch (const std::exception&) {
+                LogCurrentException("LocalServer: " + name);
+            }
+        }
     }
 
     void Tick() {

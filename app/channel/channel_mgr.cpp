@@ -85,6 +85,10 @@ void ChannelMgr::Init() {
     Listen(host, ChannelRawMsg::OnAdEvent, &ChannelMgr::OnAdEvent);
     Listen(AppDispatcher::Instance(), AppMsg::UI_ShowPlatformTipsUI, &ChannelMgr::OnShowPlatformTipsUI);
     Listen(WSNetDispatcher::Instance(), S2C_push::kName, &ChannelMgr::OnS2CPush);
+    Listen(WSNetDispatcher::Instance(), S2C_heartbeat::kName, &ChannelMgr::OnS2CHeartbeat);
+    // Replies from now on come over another connection.
+    Listen(AppDispatcher::Instance(), AppMsg::WebSocketServer_ConnectStart,
+           [this] { heartbeatsUntilReferrerRead = 0; });
 }
 
 void ChannelMgr::Dispose() {
@@ -241,8 +245,13 @@ void ChannelMgr::SendAdwords() {
     if (referrer.empty()) return;
     C2S_adwords request;
     request.data = Make<C2S_adwords_data>(C2S_adwords_data{.referrer = referrer});
-    if (WSNetMgr::Instance()->ImmediateSend(request)) Channel::Current()->clearAdWords();
+    if (WSNetMgr::Instance()->ImmediateSend(request)) heartbeatsUntilReferrerRead = 2;
     LogUtil::Log("[ChannelMgr]SendAdwords adwords:" + referrer);
+}
+
+void ChannelMgr::OnS2CHeartbeat() {
+    if (heartbeatsUntilReferrerRead > 0 && --heartbeatsUntilReferrerRead == 0)
+        Channel::Current()->clearAdWords();
 }
 
 void ChannelMgr::OnAdEvent(const Arg& param) {

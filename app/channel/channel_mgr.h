@@ -57,7 +57,8 @@ public:
     void EndStatisticTimeEvent(const std::string& eventKey, double maxSecond = UINT32_MAX);
     void DeleteStatisticTimeEvent(const std::string& eventKey);
 
-    /// Sends the host's install referrer, when it has one.
+    /// Sends the host's install referrer, when it has one. The host keeps it until the server has surely read
+    /// it.
     void SendAdwords();
 
     /// These ask the server to schedule push notifications.
@@ -83,6 +84,7 @@ private:
     void OnAdEvent(const Arg& param);
     void OnShowPlatformTipsUI(const Arg& param);
     void OnS2CPush(const S2C_push& msg);
+    void OnS2CHeartbeat();
 
     void EndVideoAd(bool isRewarded);
     /// With the prefix "new_user_" while the player is new.
@@ -92,6 +94,10 @@ private:
     Action<bool> videoAdCallBack;
     /// Start times in milliseconds.
     std::map<std::string, double> timeEventStatisticDict;
+    /// The heartbeat replies still to come on this connection before the referrer that was sent has surely
+    /// been read: at most one heartbeat goes unanswered at a time, and the server answers in order. 0 when
+    /// none is on its way.
+    int heartbeatsUntilReferrerRead = 0;
 };
 
 }  // namespace ProjectApp

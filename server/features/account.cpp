@@ -90,6 +90,11 @@ void SetPersonal(Player player, const C2S_set_personal_data& request) {
 /// For reports and notifications, which a stand-in has nobody to pass on to.
 void Ignore(Player) {}
 
+void TakeReferrer(Player player, const C2S_adwords_data& request) {
+    Require(request.referrer.Str().size() <= kLongestProfileText, "TEXT TOO LONG");
+    player.State<InstallReferrer>().referrer = request.referrer.Str();
+}
+
 }  // namespace
 
 S2C_reg_login_data LogIn(World& world, const C2S_reg_login_data& request) {
@@ -131,7 +136,7 @@ void AddAccount(Features& features) {
     features.Answer<C2S_set_personal, S2C_set_personal, SetPersonal>();
     features.Answer<C2S_push, S2C_push, Ignore>();
     features.Accept<C2S_preferences, SetPreferences>();
-    features.Accept<C2S_adwords, Ignore>();
+    features.Accept<C2S_adwords, TakeReferrer>(/*mayPrecedeLogin=*/true);
     features.Accept<C2S_ad_event, Ignore>();
     features.Accept<C2S_clear_push, Ignore>();
     features.blocks.Set(C2S_info::field_basic, FillBasic);

@@ -14,6 +14,15 @@ struct KeptPreferences {
     RECORD_FIELDS(KeptPreferences, values)
 };
 
+/// Where the player found the game, as the device reports it; the last word counts.
+struct InstallReferrer {
+    static constexpr const char* kRecord = "install_referrer";
+
+    std::string referrer;
+
+    RECORD_FIELDS(InstallReferrer, referrer)
+};
+
 /// Finds or opens the account that the request names.
 S2C_reg_login_data LogIn(World& world, const C2S_reg_login_data& request);
 

@@ -21,12 +21,26 @@ struct PaidCards {
     int left = 0;
     int boughtSinceVideo = 0;
     int lastVideoTime = 0;
+    /// Whether the balance did not pay for a card when the last one was claimed, before its prize.
+    bool wasPoorAtClaim = false;
 
-    RECORD_FIELDS(PaidCards, left, boughtSinceVideo, lastVideoTime)
+    RECORD_FIELDS(PaidCards, left, boughtSinceVideo, lastVideoTime, wasPoorAtClaim)
 };
+
+bool IsPoor(Player player) {
+    return player.State<Account>().credit <= player.world.data.conf->pay_scratcher_price;
+}
 
 bool IsNextByVideo(Player player) {
     return player.State<PaidCards>().boughtSinceVideo >= player.world.data.Setting("PayScratchVideoCount");
+}
+
+/// After the purchases that earn one, and to a player who has no card and cannot pay for one. The buy page
+/// judges by the balance that it shows when it opens, which may still lack the prize of the card just
+/// claimed.
+bool IsVideoOffered(Player player) {
+    const PaidCards& cards = player.State<PaidCards>();
+    return IsNextByVideo(player) || (cards.left == 0 && (IsPoor(player) || cards.wasPoorAtClaim));
 }
 
 /// The client asks for nothing after a purchase: it opens the card when account info says that it has one.
@@ -47,7 +61,7 @@ void Buy(Player player, const C2S_buy_scratcher_data& request) {
 S2C_add_game_cnt_data EarnByVideo(Player player, const C2S_add_game_cnt_data& request) {
     Require(request.game == kGame, "UNKNOWN GAME");
     Require(!request.buy && request.from == "video", "BAD REQUEST");
-    Require(IsNextByVideo(player), "NO VIDEO OFFERED");
+    Require(IsVideoOffered(player), "NO VIDEO OFFERED");
     PaidCards& cards = player.State<PaidCards>();
     Require(player.world.now - cards.lastVideoTime >= kSecondsBetweenVideos, "TOO EARLY");
     cards.lastVideoTime = player.world.now;
@@ -96,7 +110,9 @@ S2C_pay_scratcher_data Play(Player player) {
 }
 
 void FinishCard(Player player, int /*design*/) {
-    Require(player.State<PaidCards>().left-- > 0, "NO CARD LEFT");
+    PaidCards& cards = player.State<PaidCards>();
+    Require(cards.left-- > 0, "NO CARD LEFT");
+    cards.wasPoorAtClaim = IsPoor(player);
 }
 
 void FillBasic(Player player, Basic& basic) {

@@ -4,6 +4,7 @@
 #include "framework/net/json_encrypt_util.h"
 #include "platform/base/text.h"
 #include "platform/net/http.h"
+#include "server/features/account.h"
 #include "tests/server/server_test.h"
 
 namespace server {
@@ -111,6 +112,17 @@ TEST_F(LocalServerTest, StrangersAndNonsenseGetNothingAndDisturbNobody) {
     EXPECT_TRUE(StepUntil([&] { return server->ConnectionCount() == 1; }));
     EXPECT_GT(ServerTime(), 0);
     EXPECT_TRUE(client->inbox.empty() && stranger->inbox.empty());
+}
+
+TEST_F(LocalServerTest, AReferrerIsTakenBeforeAndAfterTheLogin) {
+    const auto newcomer = Connect();
+    newcomer->Send<C2S_adwords>({.referrer = "campaign=spring"});
+    newcomer->LogIn();
+    client->Send<C2S_adwords>({.referrer = "campaign=autumn"});
+    EXPECT_EQ(client->ErrorOf<C2S_heartbeat>(), "");
+    for (const auto& [who, referrer] : {std::pair{newcomer, "campaign=spring"}, {client, "campaign=autumn"}}) {
+        Edit(who, [&](Player player) { EXPECT_EQ(player.State<InstallReferrer>().referrer, referrer); });
+    }
 }
 
 // A client with another key is told nothing, so the server's log is where the fault shows.

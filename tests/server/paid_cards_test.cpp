@@ -45,6 +45,20 @@ TEST_F(PaidCardsTest, AVideoEarnsACardOnlyWhenTheServerOffersOne) {
     }
     EXPECT_EQ(client->GetBasic().pay_scratcher->left, 0);
 
+    // The buy page offers a video to a player who cannot pay, for one card at a time. Its balance may still
+    // lack the prize of the card just claimed.
+    const int price = client->login.conf->pay_scratcher_price;
+    Edit(client, [&](Player player) { player.State<Account>().credit = price; });
+    for (const bool isOffered : {true, false, true, false}) {
+        EXPECT_EQ(earnByVideo(), isOffered ? "" : "NO VIDEO OFFERED");
+        Leap(4);
+        if (isOffered) continue;
+        Play();
+        ASSERT_EQ(Claim(), "");
+        Leap(4);
+    }
+    EXPECT_EQ(earnByVideo(), "NO VIDEO OFFERED");
+
     Edit(client, [](Player player) { player.GrantCredit(5000); });
     ASSERT_EQ(Buy(3), "");
     EXPECT_TRUE(client->GetBasic().pay_scratcher->is_ad);

@@ -174,17 +174,27 @@ TEST_F(ChannelTest, ATimedEventIsReportedOnceAndOnlyWithinItsLimit) {
     EXPECT_THAT(TakeHostCalls(), ElementsAre("onEventValue quick 1500"));
 }
 
-TEST_F(ChannelTest, AReferrerStaysInTheHostUntilItIsSent) {
+TEST_F(ChannelTest, AReferrerStaysInTheHostUntilTheServerHasIt) {
     Host().installReferrer = "campaign=spring";
     Host().Simulate("networkStatusChanged", "false");
     Host().Simulate("sendAdwords");
     Step(1);
     EXPECT_EQ(Host().installReferrer, "campaign=spring");
 
+    // Until a later heartbeat is answered, the referrer may have been lost on the way.
     Host().Simulate("networkStatusChanged", "true");
     ASSERT_TRUE(StepUntil([&] { return !Requests("C2S_adwords").empty(); }));
+    Server().GetFaults().isSilent = true;
     EXPECT_EQ(Requests("C2S_adwords").at(0)["referrer"], "campaign=spring");
-    EXPECT_EQ(Host().installReferrer, "");
+    Step(15);
+    EXPECT_EQ(Host().installReferrer, "campaign=spring");
+
+    Server().GetFaults().isSilent = false;
+    Step(5);
+    if (IsOpen("ReconnectUI")) Tap("ReconnectUI/com_btnStatus/btn_retry");
+    ASSERT_TRUE(StepUntil([&] { return Host().installReferrer.empty(); }, 60));
+    EXPECT_EQ(Requests("C2S_adwords").back()["referrer"], "campaign=spring");
+    EXPECT_GE(Requests("C2S_adwords").size(), 2u);
 }
 
 TEST_F(ChannelTest, ARepeatingPushCountsFromMidnightAndEndsAfterFifteenDays) {
