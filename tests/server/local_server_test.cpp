@@ -120,7 +120,8 @@ TEST_F(LocalServerTest, AReferrerIsTakenBeforeAndAfterTheLogin) {
     newcomer->LogIn();
     client->Send<C2S_adwords>({.referrer = "campaign=autumn"});
     EXPECT_EQ(client->ErrorOf<C2S_heartbeat>(), "");
-    for (const auto& [who, referrer] : {std::pair{newcomer, "campaign=spring"}, {client, "campaign=autumn"}}) {
+    for (const auto& [who, referrer] :
+         {std::pair{newcomer, "campaign=spring"}, {client, "campaign=autumn"}}) {
         Edit(who, [&](Player player) { EXPECT_EQ(player.State<InstallReferrer>().referrer, referrer); });
     }
 }
