@@ -4,6 +4,9 @@
 
 #include "app/shell/common/common_global.h"
 #include "app/shell/common/common_load_mgr.h"
+#include "platform/engine/display.h"
+#include "platform/engine/draw_list.h"
+#include "platform/engine/screen.h"
 #include "platform/toolkit/image.h"
 #include "server/features/awards.h"
 #include "tests/support/game_test.h"
@@ -155,6 +158,69 @@ TEST_F(GoldenEggsTest, ABurstLeftForANewVisitNeitherPopsUpOverItNorClosesIt) {
     Tap("HugeWinUI/com_reward/btn_get");
     ExpectLobby("1500");
     EXPECT_THAT(Requests("C2S_egg_award"), SizeIs(1));
+}
+
+/// Where the hammer of the picture "Sprite/golden_eggs/hammer" (150 by 220) is drawn in this frame, if it is.
+struct HammerOnScreen {
+    Vec2 grip, head;
+    /// The lowest point of the head.
+    float bottom = 0;
+
+    static std::optional<HammerOnScreen> Find() {
+        DrawList list(Screen::Size());
+        Display::Get().onCollect(list);
+        for (const DrawCommand& command : list.Sorted()) {
+            if (command.kind != DrawCommand::Kind::Picture || command.paint.tint.a < 0.5f ||
+                command.rect.Size() != Vec2{150, 220})
+                continue;
+            const auto at = [&](float x, float y) {
+                return command.paint.transform.Apply(command.rect.Position() + Vec2{x, y});
+            };
+            // The head spans 7 to 143 across and 7 to 93 down; the grip is at 198.
+            float bottom = 0;
+            for (const Vec2 corner : {at(7, 7), at(143, 7), at(7, 93), at(143, 93)})
+                bottom = std::max(bottom, corner.y);
+            return HammerOnScreen{.grip = at(75, 198), .head = at(75, 50), .bottom = bottom};
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(GoldenEggsTest, TheHammerStaysOverTheTappedEggAndStrikesItsTop) {
+    for (const Vec2 screen : {Vec2{720, 1280}, Vec2{1080, 2340}}) {
+        QuitGame();
+        options.screenWidth = static_cast<int>(screen.x);
+        options.screenHeight = static_cast<int>(screen.y);
+        StartGame();
+        for (int egg = 0; egg < 3; ++egg) {
+            SCOPED_TRACE(Format("{0}x{1}, egg {2}", screen.x, screen.y, egg));
+            OpenEggs();
+            const std::string row = Format("GoldenEggsUI/com_eggs/list_eggs/{0}", egg);
+            const Rect column = Find(row)->ScreenRect();
+            const Rect shell = Find(row + "/gg_skeleton")->ScreenRect();
+            Tap(row);
+            int frames = 0, strikes = 0;
+            std::vector<int> strayFrames;
+            for (int frame = 0; frame < 180; ++frame) {
+                Step(1.0 / 60);
+                const std::optional<HammerOnScreen> hammer = HammerOnScreen::Find();
+                if (!hammer) continue;
+                ++frames;
+                for (const Vec2 point : {hammer->grip, hammer->head}) {
+                    if (point.x < column.x || point.x > column.x + column.width) strayFrames.push_back(frame);
+                }
+                if (std::abs(hammer->head.x - shell.Center().x) < shell.width / 5 &&
+                    hammer->bottom >= shell.y && hammer->bottom <= shell.y + shell.height / 8)
+                    ++strikes;
+            }
+            EXPECT_GT(frames, 30);
+            EXPECT_THAT(strayFrames, IsEmpty()) << "over a neighbouring egg";
+            EXPECT_GT(strikes, 0) << "the head never reaches the top of the egg";
+            AwaitView("HugeWinUI");
+            Tap("HugeWinUI/com_reward/com_bg/btn_close");
+            AwaitView("MainUI");
+        }
+    }
 }
 
 }  // namespace
