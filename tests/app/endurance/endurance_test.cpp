@@ -313,6 +313,13 @@ void EnduranceTest::RestartApp() {
           "no lobby after a restart");
 }
 
+void EnduranceTest::EndAndStart(bool isKilled) {
+    Note(isKilled ? "killed" : "quit");
+    isKilled ? KillGame() : QuitGame();
+    isNetworkDown_ = wasOffline_ = false;
+    GameTest::StartGame();
+}
+
 void EnduranceTest::Settle() {
     Reconnect();
     Wait(0.5);

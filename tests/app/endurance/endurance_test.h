@@ -30,6 +30,11 @@ protected:
     /// In frames of uneven length.
     void Wait(double seconds);
     void RestartApp();
+    /// Ends the run with the ordinary quit or as a killed process ends, and starts the game again on its
+    /// data.
+    void EndAndStart(bool isKilled);
+    /// No mishap is under way.
+    bool IsLineSound() const { return actionsOfMishap_ == 0; }
 
     /// Ends every mishap, and waits until the client is logged in and nothing is under way.
     void Settle();

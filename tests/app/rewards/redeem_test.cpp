@@ -281,7 +281,8 @@ TEST_F(RedeemTest, EachAnswerIsShownOnlyInTheFormThatAskedForIt) {
     Press();
     Step(6);
     ASSERT_THAT(Requests("C2S_redeem"), SizeIs(3));
-    EXPECT_TRUE(IsVisible("RedeemLoginUI/btn_redeem")) << "the answers of the closed forms are not this one's";
+    EXPECT_TRUE(IsVisible("RedeemLoginUI/btn_redeem"))
+        << "the answers of the closed forms are not this one's";
     Step(3);
     EXPECT_EQ(Text("RedeemLoginUI/text_errCode"), "THIRD");
 }
