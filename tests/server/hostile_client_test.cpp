@@ -16,6 +16,7 @@
 #include "platform/base/text.h"
 #include "platform/engine/engine.h"
 #include "platform/net/web_socket.h"
+#include "server/features/raffle.h"
 #include "tests/server/server_test.h"
 #include "tests/support/long_run.h"
 #include "tests/support/spoiled_json.h"
@@ -46,6 +47,11 @@ std::vector<Json> SoundRequests() {
     const Json sound = Json::Parse(kSoundData);
     for (Json& request : requests) {
         if (const Json* data = sound.Find(request["type"].AsString())) request.Set("data", *data);
+    }
+    // The other games' cards are claimed too.
+    for (const char* game : {scratcherType::claim_scratcher, scratcherType::pay_scratcher}) {
+        requests.push_back(Json::Members{{"type", C2S_get_scratcher_award::kName},
+                                         {"data", Json::Members{{"game", game}, {"id", 1}}}});
     }
     return requests;
 }
@@ -122,6 +128,33 @@ protected:
 
     static bool IsLogin(const Json& request) { return request["type"] == C2S_reg_login::kName; }
 
+    int Now() {
+        int now = 0;
+        server->Edit([&](World& world) { now = world.now; });
+        return now;
+    }
+
+    /// To the first half minute at least that far ahead. The cool-downs and days of the game are whole
+    /// minutes, so that what falls due after a harvest there falls due at another half minute.
+    void LeapToHalfMinute(int seconds) {
+        const int target = Now() + seconds;
+        Leap(target - Now() + (90 - target % 60) % 60);
+    }
+
+    bool IsDrawDueWithin(int seconds) {
+        bool isDue = false;
+        server->Edit([&](World& world) {
+            const int revealTime = world.Shared<RafflePool>().revealTime;
+            isDue = revealTime != 0 && revealTime <= world.now + seconds;
+        });
+        return isDue;
+    }
+
+    /// An attack begins this long after its harvest, and takes at most this long, so that it ends well before
+    /// the next half minute.
+    static constexpr int kAttackStart = 5;
+    static constexpr int kAttackSeconds = 10;
+
     std::mt19937 random{1};
 };
 
@@ -143,9 +176,10 @@ TEST_F(HostileClientTest, NothingButALoginWorksBeforeTheLogin) {
     EXPECT_EQ(stranger->GetBasic().credit, client->login.basic->credit);
 }
 
-// What an account may have today is handed out first. After that no request, in any form or order, adds to
-// it.
+// What an account may have now is handed out first. After that no request, in any form or order, adds to it,
+// while the clock moves on for a few seconds. Between such attacks it leaps, over cool-downs and days.
 TEST_F(HostileClientTest, NoRequestPaysAPlayerWhoHasHadEverything) {
+    LeapToHalfMinute(0);
     const auto cheat = LogIn();
     std::vector<Json> requests = SoundRequests();
     // Buying a card is a wager, which may be won.
@@ -153,9 +187,18 @@ TEST_F(HostileClientTest, NoRequestPaysAPlayerWhoHasHadEverything) {
         return IsLogin(request) || request["type"] == C2S_buy_scratcher::kName;
     };
     std::erase_if(requests, isExempt);
-    for (int round = 0; round < 5; ++round) SendAll(cheat, requests);
+    const auto harvest = [&] {
+        for (int round = 0; round < 5; ++round) SendAll(cheat, requests);
+        // A draw would pay the cheat's tickets during the attack.
+        while (IsDrawDueWithin(kAttackStart + kAttackSeconds + 1)) {
+            LeapToHalfMinute(1);
+            for (int round = 0; round < 5; ++round) SendAll(cheat, requests);
+        }
+    };
+    harvest();
     ASSERT_GT(cheat->GetBasic().credit, cheat->login.basic->credit);
-    Edit(cheat, [](Player player) { player.GrantCredit(100'000); });
+    // Enough never to be short of a card's price, which would make a card by video its due.
+    Edit(cheat, [](Player player) { player.GrantCredit(10'000'000); });
 
     const auto worth = [&] {
         double diamonds = 0;
@@ -166,21 +209,36 @@ TEST_F(HostileClientTest, NoRequestPaysAPlayerWhoHasHadEverything) {
         });
         return diamonds;
     };
-    for (int round = SizeOfRun(1, 5); round > 0; --round) {
+    // The bystander hears the cheat at most once for each ten seconds that pass.
+    const auto takePlayerBroadcasts = [&] {
+        return std::erase_if(client->inbox, [](const Json& message) {
+            return message["type"] == Json(S2C_broadcast::kName) && message["data"]["pri"] == Json(1);
+        });
+    };
+    const int leaps[] = {60, 5 * 60, 31 * 60, 4 * 3600, kSecondsPerDay, kSecondsPerDay + 7 * 3600};
+    for (int round = 0; round < SizeOfRun(1, 5); ++round) {
+        if (round > 0) {
+            LeapToHalfMinute(leaps[random() % std::size(leaps)]);
+            harvest();
+        }
         std::vector<Json> attack = SpoiledRequests(SizeOfRun(4, 1));
         std::erase_if(attack, isExempt);
         for (int copies = 0; copies < 3; ++copies) std::ranges::copy(requests, std::back_inserter(attack));
         std::ranges::shuffle(attack, random);
+        Leap(kAttackStart);
+        int elapsed = 0;
         for (const Json& request : attack) {
+            if (elapsed < kAttackSeconds && random() % 8 == 0) {
+                Leap(1);
+                ++elapsed;
+            }
             const double before = worth();
             SendAll(cheat, {request});
             ASSERT_LE(worth(), before + 0.01) << request.Dump();
         }
+        EXPECT_LE(takePlayerBroadcasts(), 2u);
     }
     EXPECT_EQ(cheat->ErrorOf<C2S_heartbeat>(), "");
-    EXPECT_EQ(std::ranges::count(client->inbox, Json(S2C_broadcast::kName),
-                                 [](auto& message) { return message["type"]; }),
-              1);
 }
 
 TEST_F(HostileClientTest, AFullBalanceDoesNotWrapAround) {
