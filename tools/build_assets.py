@@ -9,11 +9,12 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from asset_build import fonts, pictures, sounds, tables
-from asset_build.outputs import copy_of, digest_of, write_atomically
+from asset_build.outputs import Output, copy_of, digest_of, run, write_atomically
 from sources import ROOT, SourceError
 
 MANIFEST = ".manifest.json"
 RECIPE_FOLDERS = ("pictures", "sounds", "tables")
+PICTURE_SUFFIXES = (".png", ".jpg", ".jpeg")
 
 
 def files_below(folder):
@@ -33,16 +34,30 @@ def plain_outputs(assets):
             yield copy_of(source, str(path))
 
 
-def plan(assets, settings):
+def packed_outputs(outputs, packer):
+    """Packed pixels beside each picture that the game loads; the local server's pictures go out as they are."""
+    packer_digest = digest_of(packer.read_bytes())
+    for output in outputs:
+        if output.path.endswith(PICTURE_SUFFIXES) and not output.path.startswith("server/"):
+            yield Output(
+                str(Path(output.path).with_suffix(".pixels")),
+                output.where,
+                digest_of(packer_digest, output.digest),
+                lambda picture=output: run([str(packer)], picture.where, picture.make()),
+            )
+
+
+def plan(assets, settings, packer):
     """Every output, by path."""
-    outputs = {}
-    for output in (
+    made = [
         *sounds.outputs(assets / "sounds"),
         *pictures.outputs(assets / "pictures"),
         *tables.outputs(assets / "tables", settings),
         *fonts.outputs(),
         *plain_outputs(assets),
-    ):
+    ]
+    outputs = {}
+    for output in (*made, *(packed_outputs(made, packer) if packer else ())):
         if output.path in outputs:
             raise SourceError(f"{output.where}: {output.path} is also made by {outputs[output.path].where}")
         outputs[output.path] = output
@@ -69,16 +84,18 @@ def remove(out, path):
             folder.rmdir()
 
 
-def build(assets, out, settings):
+def build(assets, out, settings, packer=None):
     """Brings `out` up to date and returns the number of files that took."""
     inputs = [settings, *files_below(assets), *sorted((ROOT / "tools").rglob("*.py"))]
+    if packer:
+        inputs.append(packer)
     sources = digest_of(*(part for path in inputs for part in (path, path.read_bytes())))
     built_sources, built = read_manifest(out)
     present = {path: digest for path, digest in built.items() if (out / path).is_file()}
     if sources == built_sources and present == built:
         return 0
 
-    outputs = plan(assets, settings)
+    outputs = plan(assets, settings, packer)
     for path in built.keys() - outputs.keys():
         remove(out, path)
     due = [output for path, output in outputs.items() if present.get(path) != output.digest]
@@ -96,9 +113,11 @@ def main():
     parser.add_argument("--out", type=Path, required=True, help="the folder to build into")
     parser.add_argument("--settings", type=Path, required=True, help="the settings file, for the tables' key")
     parser.add_argument("--assets", type=Path, default=ROOT / "assets", help="the folder of sources")
+    parser.add_argument("--packer", type=Path, help="the program that packs a picture's pixels; without it, none are")
     options = parser.parse_args()
     try:
-        count = build(options.assets.resolve(), options.out, options.settings.resolve())
+        packer = options.packer and options.packer.resolve()
+        count = build(options.assets.resolve(), options.out, options.settings.resolve(), packer)
     except SourceError as error:
         sys.exit(f"error: {error}")
     except OSError as error:

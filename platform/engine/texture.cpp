@@ -53,7 +53,7 @@ Bytes StampOf(const std::string& path, const Bytes& ends) {
 
 Ref<Texture> Texture::Decode(const Bytes& file) {
     const auto header = ReadPictureHeader(file);
-    if (!header) throw std::runtime_error("Not a PNG or JPEG picture");
+    if (!header) throw std::runtime_error("Not a PNG or JPEG picture, nor packed pixels");
     RequireUsableSize(header->width, header->height);
     auto texture = Make<Texture>(file, header->width, header->height);
     if (!header->looksWhole) PixelCache::Get().Store(texture->Id(), DecodePicture(file));

@@ -19,9 +19,10 @@ class Bitmap;
 class Texture : public Asset {
 public:
     static constexpr int kMaxSide = 4096;
-    static constexpr std::string_view kExtensions = ".png .jpg .jpeg";
+    /// Packed pixels first, which the asset build makes of every picture.
+    static constexpr std::string_view kExtensions = ".pixels .png .jpg .jpeg";
 
-    /// Throws when the bytes are no PNG or JPEG of at most `kMaxSide` pixels a side.
+    /// Throws when the bytes are no PNG, JPEG or packed pixels of at most `kMaxSide` pixels a side.
     static Ref<Texture> Decode(const Bytes& file);
     /// The same, but it keeps only the file's name and reads it again when it needs the pixels.
     static Ref<Texture> FromFile(const std::string& path);

@@ -40,8 +40,8 @@ class AssetBuildTest(GeneratorTest):
         self.write("settings.json", json.dumps({"aes_key": KEY, "aes_iv": VECTOR}))
         self.write("assets/pictures/shared.xml", (TOOLS.parent / "assets/pictures/shared.xml").read_text("utf-8"))
 
-    def build(self):
-        return self.run_tool("build_assets.py", "--assets=assets", "--out=out", "--settings=settings.json")
+    def build(self, *options):
+        return self.run_tool("build_assets.py", "--assets=assets", "--out=out", "--settings=settings.json", *options)
 
     def write_sheet(self, table):
         self.write(
@@ -66,6 +66,24 @@ class AssetBuildTest(GeneratorTest):
 
         picture.unlink()
         self.assertEqual(self.build().stdout, "Built 1 assets\n")
+
+    def test_the_packer_packs_the_pictures_that_the_game_loads_and_a_new_one_packs_them_again(self):
+        def write_packer(mark):
+            self.write("packer", f"#!{sys.executable}\nimport sys\nsys.stdout.write('{mark}' + sys.stdin.read())")
+            (self.root / "packer").chmod(0o755)
+
+        self.write("assets/ui/kit/dot.png", "dot")
+        self.write("assets/server/heads/a.png", "head")
+        write_packer("1:")
+        self.assertEqual(self.build("--packer=packer").returncode, 0)
+        self.assertEqual((self.root / "out/UI/kit/dot.pixels").read_text(), "1:dot")
+        self.assertEqual((self.root / "out/UI/kit/dot.png").read_text(), "dot")
+        self.assertFalse((self.root / "out/server/heads/a.pixels").exists())
+        self.assertEqual(self.build("--packer=packer").stdout, "")
+
+        write_packer("2:")
+        self.assertEqual(self.build("--packer=packer").stdout, "Built 1 assets\n")
+        self.assertEqual((self.root / "out/UI/kit/dot.pixels").read_text(), "2:dot")
 
     def test_a_failed_build_leaves_nothing_stale_behind(self):
         self.write("assets/a.txt", "good")

@@ -1,9 +1,13 @@
 #include "platform/engine/raster/picture_file.h"
 
 #include <SDL_image.h>
+#include <lz4.h>
+#include <lz4hc.h>
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -12,6 +16,29 @@ namespace {
 
 [[noreturn]] void Fail(const char* reason) {
     throw std::runtime_error(std::string("Faulty picture: ") + reason);
+}
+
+// Packed pixels: the start mark, the width and the height as 32-bit little-endian numbers, one LZ4 block of
+// the pixels row by row, and the end mark, by which a file's ends show that it is whole.
+constexpr std::string_view kPackedStart = "PXL\x1a";
+constexpr std::string_view kPackedEnd = "\x1aLXP";
+constexpr std::size_t kPackedHeaderSize = kPackedStart.size() + 8;
+// Nor would an LZ4 block grow by more.
+constexpr std::size_t kLargestLz4Growth = 255;
+static_assert(std::endian::native == std::endian::little, "packed pixels are read as they lie in memory");
+
+std::string_view TextView(ByteView file) {
+    return {reinterpret_cast<const char*>(file.data()), file.size()};
+}
+
+bool IsPacked(ByteView file) {
+    return TextView(file).starts_with(kPackedStart) && file.size() >= kPackedHeaderSize;
+}
+
+std::uint32_t FourBytesAt(ByteView file, std::size_t at) {
+    std::uint32_t number = 0;
+    std::memcpy(&number, file.data() + at, sizeof number);
+    return number;
 }
 
 bool IsJpeg(ByteView file) {
@@ -57,11 +84,35 @@ Bitmap DecodePng(ByteView file) {
     return bitmap;
 }
 
+Bitmap DecodePacked(ByteView file) {
+    const std::uint32_t width = FourBytesAt(file, kPackedStart.size());
+    const std::uint32_t height = FourBytesAt(file, kPackedStart.size() + 4);
+    if (!TextView(file).ends_with(kPackedEnd) || file.size() < kPackedHeaderSize + kPackedEnd.size())
+        Fail("packed pixels without their end");
+    const std::size_t packedSize = file.size() - kPackedHeaderSize - kPackedEnd.size();
+    const std::size_t pixelBytes = std::size_t{width} * height * sizeof(Pixel);
+    if (width == 0 || height == 0 || pixelBytes > packedSize * kLargestLz4Growth || pixelBytes > INT32_MAX)
+        Fail("packed pixels of an impossible size");
+    Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
+    const int unpacked = LZ4_decompress_safe(reinterpret_cast<const char*>(file.data() + kPackedHeaderSize),
+                                             reinterpret_cast<char*>(bitmap.Row(0)),
+                                             static_cast<int>(packedSize), static_cast<int>(pixelBytes));
+    if (unpacked != static_cast<int>(pixelBytes)) Fail("damaged packed pixels");
+    return bitmap;
+}
+
 }  // namespace
 
 std::optional<PictureHeader> ReadPictureHeader(ByteView file) {
-    const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
+    const std::string_view text = TextView(file);
     if (IsJpeg(file)) return ReadJpegHeader(file);
+    if (IsPacked(file)) {
+        const auto side = [&](std::size_t at) {
+            return static_cast<int>(std::min<std::uint32_t>(FourBytesAt(file, at), 1 << 16));
+        };
+        return PictureHeader{side(kPackedStart.size()), side(kPackedStart.size() + 4),
+                             text.ends_with(kPackedEnd)};
+    }
     if (text.size() < 24 || !text.starts_with("\x89PNG") || text.substr(12, 4) != "IHDR") return std::nullopt;
     // A side of more than two bytes only needs to come out as too large.
     const auto side = [&](std::size_t at) {
@@ -71,7 +122,7 @@ std::optional<PictureHeader> ReadPictureHeader(ByteView file) {
 }
 
 Bitmap DecodePicture(ByteView file) {
-    Bitmap bitmap = IsJpeg(file) ? DecodeJpeg(file) : DecodePng(file);
+    Bitmap bitmap = IsJpeg(file) ? DecodeJpeg(file) : IsPacked(file) ? DecodePacked(file) : DecodePng(file);
     bitmap.Survey();
     return bitmap;
 }
@@ -95,6 +146,24 @@ Bytes EncodePng(const Bitmap& bitmap) {
     Bytes file(size);
     if (!png_image_write_to_memory(&png, file.data(), &size, 0, rgba.data(), 0, nullptr)) Fail(png.message);
     file.resize(size);
+    return file;
+}
+
+Bytes PackPixels(const Bitmap& bitmap) {
+    const auto width = static_cast<std::uint32_t>(bitmap.Width());
+    const auto height = static_cast<std::uint32_t>(bitmap.Height());
+    const auto pixelBytes = static_cast<int>(std::size_t{width} * height * sizeof(Pixel));
+    Bytes file(kPackedHeaderSize + static_cast<std::size_t>(LZ4_compressBound(pixelBytes)));
+    std::memcpy(file.data(), kPackedStart.data(), kPackedStart.size());
+    std::memcpy(file.data() + kPackedStart.size(), &width, sizeof width);
+    std::memcpy(file.data() + kPackedStart.size() + 4, &height, sizeof height);
+    const int packed =
+        LZ4_compress_HC(reinterpret_cast<const char*>(bitmap.Row(0)),
+                        reinterpret_cast<char*>(file.data() + kPackedHeaderSize), pixelBytes,
+                        static_cast<int>(file.size() - kPackedHeaderSize), LZ4HC_CLEVEL_DEFAULT);
+    if (packed <= 0) Fail("the pixels cannot be packed");
+    file.resize(kPackedHeaderSize + static_cast<std::size_t>(packed));
+    file.insert(file.end(), kPackedEnd.begin(), kPackedEnd.end());
     return file;
 }
 

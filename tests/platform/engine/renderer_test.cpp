@@ -7,7 +7,9 @@
 
 #include "platform/engine/font.h"
 #include "platform/engine/random.h"
+#include "platform/engine/raster/picture_file.h"
 #include "platform/engine/raster/pixel_cache.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/texture.h"
 #include "tests/support/engine_test.h"
 
@@ -210,6 +212,37 @@ TEST_F(RendererTest, ReadsJpeg) {
     EXPECT_LE(LargestDifference(ToPixel(head->GetPixel(299, 19)), ToPixel(kRed)), 3);
 }
 
+TEST_F(RendererTest, PackedPixelsAreThoseOfTheirPictureAndComeFirst) {
+    // Opaque, translucent and clear rows and runs, which the survey tells apart.
+    const Ref<Texture> picture = Texture::Create(37, 23);
+    for (int y = 0; y < 23; ++y) {
+        for (int x = y % 5; x < 37 - y; ++x)
+            picture->SetPixel(x, y, {x / 37.0f, y / 23.0f, 0.5f, x % 7 == 0 ? 0.4f : 1.0f});
+    }
+    picture->Apply();
+    const Bytes png = picture->EncodePng();
+    const Bitmap fromPng = DecodePicture(png);
+    const Bytes packed = PackPixels(fromPng);
+    const auto header = ReadPictureHeader(packed);
+    ASSERT_TRUE(header);
+    EXPECT_EQ((std::tuple(header->width, header->height, header->looksWhole)), std::tuple(37, 23, true));
+
+    const Bitmap fromPacked = DecodePicture(packed);
+    EXPECT_EQ(fromPacked.OpaqueCore(), fromPng.OpaqueCore());
+    for (int y = 0; y < 23; ++y) {
+        ASSERT_TRUE(std::equal(fromPng.Row(y), fromPng.Row(y) + 37, fromPacked.Row(y))) << y;
+        const auto spans = [&](const Bitmap& bitmap) {
+            const Bitmap::RowSpans& row = bitmap.Spans(y);
+            return std::tuple(row.begin, row.opaqueBegin, row.opaqueEnd, row.end);
+        };
+        EXPECT_EQ(spans(fromPacked), spans(fromPng)) << y;
+    }
+
+    WriteAsset("UI/kit/both.png", TextOf(Texture::Create(5, 5, kRed)->EncodePng()));
+    WriteAsset("UI/kit/both.pixels", TextOf(PackPixels(Bitmap(5, 5, ToPixel(kGreen)))));
+    EXPECT_EQ(Resources::Load<Texture>("UI/kit/both")->GetPixel(2, 2), kGreen);
+}
+
 TEST_F(RendererTest, AReplacedPictureFileShowsItsNewPixels) {
     const std::string path = TempFolder() + "/head.png";
     for (const Color color : {kRed, kGreen, kBlue}) {
@@ -222,12 +255,26 @@ TEST_F(RendererTest, TexturesRefuseFaultyFilesAndWritesToSharedOnes) {
     const Bytes png = framed->EncodePng();
     Bytes huge = png;
     huge.at(17) = 1;
+    const Bytes packed = PackPixels(*framed->Pixels());
+    Bytes hugePacked = packed;
+    hugePacked.at(6) = 1;
+    Bytes emptyPacked = packed;
+    emptyPacked.at(4) = 0;
     for (const Bytes& file :
-         {Bytes{}, BytesOf("<html>"), Bytes(png.begin(), png.begin() + 50), huge, Bytes{0xff, 0xd8, 0xff}}) {
+         {Bytes{}, BytesOf("<html>"), Bytes(png.begin(), png.begin() + 50), huge, Bytes{0xff, 0xd8, 0xff},
+          Bytes(packed.begin(), packed.end() - 1), hugePacked, emptyPacked}) {
         EXPECT_THROW(Texture::Decode(file), std::runtime_error);
         WriteFileAtomically(TempFolder() + "/faulty.png", TextOf(file));
         EXPECT_THROW(Texture::FromFile(TempFolder() + "/faulty.png"), std::runtime_error);
     }
+
+    // The ends of these look whole, so only decoding finds the fault.
+    Bytes taller = packed;
+    taller.at(8) = 13;
+    Bytes damaged = packed;
+    damaged.at(20) = 0xff;
+    for (const Bytes& file : {taller, damaged, Bytes(packed.begin(), packed.begin() + 12)})
+        EXPECT_THROW(DecodePicture(file), std::runtime_error);
 
     EXPECT_THROW(framed->SetPixel(0, 0, kGreen), std::logic_error);
     const Ref<Texture> copy = framed->Copy({4, 4, 50, 50});
