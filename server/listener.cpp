@@ -41,6 +41,9 @@ constexpr std::size_t kLongestOutbox = 1024;
 constexpr std::size_t kMostStrangers = 128;
 /// A peer that never stops sending must not keep Poll from returning.
 constexpr int kMostStepsPerPoll = 512;
+/// Of a longer pause between polls, such as a process held in a debugger, a stranger ages only this much: its
+/// login may be waiting to be read.
+constexpr std::chrono::duration<double> kLongestPollGap = std::chrono::seconds(1);
 
 std::string HostOf(const tcp::endpoint& endpoint) {
     const asio::ip::address address = endpoint.address();
@@ -81,6 +84,9 @@ struct Listener::State {
     asio::basic_socket_acceptor<tcp, Executor> acceptor{io.get_executor()};
     bool isAccepting = false;
     const std::chrono::duration<double> strangerTime;
+    /// Real time, but only as much of each pause between polls as `kLongestPollGap`.
+    std::chrono::duration<double> polledTime{0};
+    std::chrono::steady_clock::time_point lastPoll = std::chrono::steady_clock::now();
     std::map<ConnectionId, std::shared_ptr<Connection>> open;
     /// Oldest first.
     std::map<ConnectionId, std::shared_ptr<Connection>> strangers;
@@ -92,10 +98,7 @@ struct Listener::State {
 class Listener::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(State& state, Socket socket)
-        : arrivalTime(std::chrono::steady_clock::now()),
-          state_(state),
-          id_(++state.lastId),
-          stream_(std::move(socket)) {}
+        : arrivalTime(state.polledTime), state_(state), id_(++state.lastId), stream_(std::move(socket)) {}
 
     void Start() {
         state_.strangers[id_] = shared_from_this();
@@ -121,7 +124,7 @@ public:
         stream_.next_layer().close(ignored);
     }
 
-    const std::chrono::steady_clock::time_point arrivalTime;
+    const std::chrono::duration<double> arrivalTime;
 
 private:
     /// The completion of every operation: the next step, or the end of the connection.
@@ -247,16 +250,20 @@ std::string Listener::Host() const {
 }
 
 void Listener::Poll() {
-    auto& strangers = state_->strangers;
     const auto now = std::chrono::steady_clock::now();
-    while (!strangers.empty() && strangers.begin()->second->arrivalTime + state_->strangerTime <= now) {
-        strangers.extract(strangers.begin()).mapped()->Close();
-    }
+    state_->polledTime += std::min<std::chrono::duration<double>>(now - state_->lastPoll, kLongestPollGap);
+    state_->lastPoll = now;
     if (!state_->isAccepting) {
         state_->Accept();
     }
     state_->io.restart();
     for (int steps = 0; steps < kMostStepsPerPoll && state_->io.poll_one() != 0;) ++steps;
+    // What arrived meanwhile has been read first.
+    auto& strangers = state_->strangers;
+    while (!strangers.empty() &&
+           strangers.begin()->second->arrivalTime + state_->strangerTime <= state_->polledTime) {
+        strangers.extract(strangers.begin()).mapped()->Close();
+    }
 }
 
 void Listener::Wait(double seconds) {

@@ -299,7 +299,7 @@ TEST_F(HostileClientTest, BrokenHttpAndFramesEndOnlyTheirOwnConnection) {
 }
 
 TEST_F(HostileClientTest, StalledPeersAreTurnedAwayAndThenClosed) {
-    strangerSeconds = 1;
+    strangerSeconds = 0.75;
     RestartServer();
     std::list<RawPeer> stalled;
     for (int i = 0; i < 200; ++i)
@@ -309,7 +309,8 @@ TEST_F(HostileClientTest, StalledPeersAreTurnedAwayAndThenClosed) {
     EXPECT_TRUE(stalled.back().WasCutOff());
     EXPECT_LT(server->ConnectionCount(), 100u);
 
-    std::this_thread::sleep_for(std::chrono::duration<double>(strangerSeconds));
+    // A pause between polls counts for a second at most.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     StepFrames(3);
     EXPECT_TRUE(std::ranges::all_of(stalled, &RawPeer::WasCutOff));
     EXPECT_EQ(server->ConnectionCount(), 1u);
