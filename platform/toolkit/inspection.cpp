@@ -22,17 +22,22 @@ std::string SegmentOf(const Ref<Widget>& widget) {
     return widget->name.empty() && parent ? std::to_string(parent->IndexOf(widget)) : widget->name;
 }
 
-void Describe(const Container& holder, const std::string& prefix, bool enabled,
+/// `visible` is the part of the screen that the clips around `holder` leave.
+void Describe(const Container& holder, const std::string& prefix, bool enabled, const Rect& visible,
               std::vector<WidgetReport>& reports) {
     for (const Ref<Widget>& widget : std::vector(holder.Stack())) {
         if (!widget->IsShown()) continue;
-        const WidgetReport report{prefix + SegmentOf(widget), widget->ScreenRect(),
-                                  enabled && widget->IsEnabled(), TextOn(widget)};
+        const Rect rect = widget->ScreenRect();
+        const bool isOnScreen =
+            rect.IsEmpty() ? visible.Contains(rect.Position()) : !rect.Intersection(visible).IsEmpty();
+        const WidgetReport report{prefix + SegmentOf(widget), rect, enabled && widget->IsEnabled(),
+                                  TextOn(widget), isOnScreen};
         const bool isPanel = widget.As<Panel>() != nullptr;
         if (!widget->name.empty() || report.text || isPanel) reports.push_back(report);
         // A group's members are children of its panel, so the group is no part of their path.
         if (const Ref<Container> inner = widget.As<Container>()) {
-            Describe(*inner, isPanel ? report.path + "/" : prefix, report.enabled, reports);
+            Describe(*inner, isPanel ? report.path + "/" : prefix, report.enabled,
+                     inner->clip ? visible.Intersection(rect) : visible, reports);
         }
     }
 }
@@ -56,11 +61,6 @@ Ref<Widget> Walk(Ref<Widget> widget, std::string_view path, bool reveal) {
     return widget;
 }
 
-bool IsWithin(Ref<Widget> widget, const Ref<Widget>& outer) {
-    while (widget && widget != outer) widget = widget->Holder();
-    return widget != nullptr;
-}
-
 /// Brings the widget to the middle of each list around it that hides its centre, by its clip or under a bar.
 void ScrollCenterIntoView(const Ref<Widget>& widget) {
     for (Ref<Container> holder = widget->Holder(); holder; holder = holder->Holder()) {
@@ -76,7 +76,10 @@ void ScrollCenterIntoView(const Ref<Widget>& widget) {
 
 std::vector<WidgetReport> DescribeWidgets(const Ref<Panel>& root) {
     std::vector<WidgetReport> reports;
-    if (root->IsShown()) Describe(*root, "", root->IsEnabled(), reports);
+    if (!root->IsShown()) return reports;
+    const Rect screen = Stage::Get().Root()->ScreenRect();
+    Describe(*root, "", root->IsEnabled(), root->clip ? screen.Intersection(root->ScreenRect()) : screen,
+             reports);
     return reports;
 }
 
@@ -97,6 +100,20 @@ bool IsOnShow(const Ref<Widget>& widget) {
         if (above == Stage::Get().Root()) return true;
     }
     return false;
+}
+
+bool IsWithin(Ref<Widget> widget, const Ref<Widget>& outer) {
+    while (widget && widget != outer) widget = widget->Holder();
+    return widget != nullptr;
+}
+
+std::optional<std::string> PathOf(const Ref<Widget>& widget, const Ref<Panel>& root) {
+    std::vector<std::string> segments;
+    for (Ref<Widget> at = widget; at != root; at = at->Parent()) {
+        if (!at) return std::nullopt;
+        segments.insert(segments.begin(), SegmentOf(at));
+    }
+    return Join(segments, "/");
 }
 
 }  // namespace platform

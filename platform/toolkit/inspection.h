@@ -19,9 +19,12 @@ struct WidgetReport {
     bool enabled = true;
     /// What a text field shows, or a button's title.
     std::optional<std::string> text;
+    /// Whether any of it is on the screen and inside the clip of everything that holds it.
+    bool isOnScreen = true;
 };
 
-/// The visible widgets below `root`, parents first. Decoration that has neither name nor text is left out.
+/// The widgets below `root` that are not hidden, parents first, wherever they lie. Decoration that has
+/// neither name nor text is left out.
 std::vector<WidgetReport> DescribeWidgets(const Ref<Panel>& root);
 
 /// Empty when there is no such widget. An empty path is `root` itself.
@@ -32,5 +35,11 @@ Ref<Widget> RevealWidget(const Ref<Panel>& root, std::string_view path);
 
 /// Whether it is on the stage and neither it nor anything that holds it is hidden.
 bool IsOnShow(const Ref<Widget>& widget);
+
+/// Whether `widget` is `outer` or lies inside it.
+bool IsWithin(Ref<Widget> widget, const Ref<Widget>& outer);
+
+/// The path from `root` to `widget`: empty for `root` itself, none when the widget does not lie below it.
+std::optional<std::string> PathOf(const Ref<Widget>& widget, const Ref<Panel>& root);
 
 }  // namespace platform

@@ -20,6 +20,11 @@ namespace {
 
 using namespace platform;
 
+/// Game seconds. Frames are run one by one, so a longer step would hold the program for good.
+constexpr double kLongestStep = 3600;
+/// Bytes of an error, which may echo a line of any length.
+constexpr std::size_t kLongestError = 300;
+
 /// Thrown by a command whose arguments do not fit; the reply then shows its usage.
 struct BadArguments {};
 
@@ -72,7 +77,8 @@ void Views(Request& request) {
 void Tree(Request& request) {
     const auto pixels = [](float length) { return Json(TruncateToInt(std::round(length))); };
     Json::Array widgets;
-    for (const auto& [path, rect, enabled, text] : Driver::Tree(request.Argument())) {
+    for (const auto& [path, rect, enabled, text, isOnScreen] : Driver::Tree(request.Argument())) {
+        if (!isOnScreen) continue;
         Json& widget = widgets.emplace_back();
         widget.Set("path", path);
         widget.Set("rect",
@@ -127,10 +133,10 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"step", "SECONDS", "run that much game time, at least one frame",
-     [](Request& r) { Engine::Get().Step(NumberWithin(r.rest, 0, INFINITY)); }},
+    {"step", "SECONDS", "run that much game time, at least one frame and at most an hour",
+     [](Request& r) { Engine::Get().Step(NumberWithin(r.rest, 0, kLongestStep)); }},
     {"views", "", "the open views, oldest first", Views},
-    {"tree", "VIEW", "the visible widgets of that view", Tree},
+    {"tree", "VIEW", "the widgets of that view that are on screen", Tree},
     {"tap", "VIEW/PATH", "press and release at that widget's centre",
      [](Request& r) { Driver::Tap(r.Argument()); }},
     {"down", "X Y", "press, in screen pixels from the top left",
@@ -150,10 +156,24 @@ constexpr Command kCommands[] = {
     {"quit", "", "the ordinary quit", [](Request&) { Engine::Get().RequestQuit(); }},
 };
 
+/// Where a cut may go: not inside a character.
+std::size_t CharacterStart(std::string_view text, std::size_t at) {
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
+/// Keeps both ends of a long error, which say what went wrong and with what.
+std::string Shortened(std::string error) {
+    if (error.size() <= kLongestError) return error;
+    const std::size_t head = CharacterStart(error, kLongestError / 2);
+    const std::size_t tail = CharacterStart(error, error.size() - kLongestError / 3);
+    return error.substr(0, head) + "…" + error.substr(tail);
+}
+
 Json Failure(std::string error) {
     Json reply;
     reply.Set("ok", false);
-    reply.Set("error", std::move(error));
+    reply.Set("error", Shortened(std::move(error)));
     return reply;
 }
 

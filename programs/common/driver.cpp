@@ -30,6 +30,16 @@ Ref<Widget> Resolve(std::string_view path, Ref<Widget> (*find)(const Ref<Panel>&
     return widget;
 }
 
+/// Its path in the newest view that holds it, or from the stage's root.
+std::string NameOf(const Ref<Widget>& widget) {
+    const std::vector<Ref<BaseUI>> views = OpenViews();
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (const auto path = PathOf(widget, (*view)->baseUI))
+            return Format("{0}/{1}", (*view)->uiName, *path);
+    }
+    return PathOf(widget, Stage::Get().Root()).value_or(widget->name);
+}
+
 void PostAndStep(InputEvent event) {
     Input::Get().Post(std::move(event));
     Engine::Get().StepFrame();
@@ -63,6 +73,10 @@ void Driver::Tap(std::string_view path) {
     const Ref<Widget> widget = Resolve(path, RevealWidget);
     if (!IsOnShow(widget)) throw std::invalid_argument(Format("the widget {0} is not visible", path));
     const Vec2 centre = widget->ScreenRect().Center();
+    // What the widget holds takes the touch for it, and so does what holds it.
+    const Ref<Widget> hit = Stage::Get().HitTest(centre);
+    if (hit && !IsWithin(hit, widget) && !IsWithin(widget, hit))
+        throw std::invalid_argument(Format("{0} is covered by {1}", path, NameOf(hit)));
     PostAndStep({.kind = Kind::PointerDown, .position = centre});
     PostAndStep({.kind = Kind::PointerUp, .position = centre});
 }

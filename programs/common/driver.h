@@ -23,8 +23,8 @@ platform::Ref<Astrolith::BaseUI> View(std::string_view name);
 std::vector<platform::WidgetReport> Tree(std::string_view view);
 platform::Ref<platform::Widget> Find(std::string_view path);
 
-/// Presses and releases at the widget's centre, scrolling to it if need be. Whatever lies on top there gets
-/// the touch.
+/// Presses and releases at the widget's centre, scrolling to it if need be. Throws, naming what lies on top,
+/// when another widget would take the touch there.
 void Tap(std::string_view path);
 /// Screen pixels from the top left; the next frame sees them.
 void PointerDown(platform::Vec2 position);

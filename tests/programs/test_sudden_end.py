@@ -50,7 +50,8 @@ class Game:
     def kill_after(self, seconds):
         threading.Timer(seconds, self.process.kill).start()
 
-    def ask(self, command):
+    def ask(self, command, unless=None):
+        """The reply, which must be ok unless its error holds `unless`."""
         if self.fuse is not None:
             self.fuse -= 1
             if self.fuse == 0:
@@ -63,7 +64,7 @@ class Game:
         if not line.endswith(b"\n"):
             raise Killed
         reply = json.loads(line)
-        assert reply["ok"], f"{command}: {reply}"
+        assert reply["ok"] or (unless and unless in reply["error"]), f"{command}: {reply}"
         return reply
 
     def views(self):
@@ -144,7 +145,9 @@ class Player:
                 return
             buttons = [path for path in game.widgets(others[-1]) if re.search("btn_(close|get|ok)$", path)]
             if buttons:
-                game.ask(f"tap {others[-1]}/{min(buttons, key=lambda path: not path.endswith('close'))}")
+                # While it comes in, a pop-up covers its own buttons.
+                button = min(buttons, key=lambda path: not path.endswith("close"))
+                game.ask(f"tap {others[-1]}/{button}", unless="is covered by")
             game.ask("step 1")
         raise AssertionError(f"{others} stay open")
 

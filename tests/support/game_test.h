@@ -23,7 +23,8 @@ struct Account;
 ///     Tap("LoginUI/btn_googleLogin");
 ///     EXPECT_EQ(Requests("C2S_set_personal").size(), 1);
 ///
-/// A view or widget that is not there throws, which fails the test.
+/// A view or widget that is not there throws, which fails the test, and so does a tap that another widget
+/// would take.
 class GameTest : public EngineTest {
 protected:
     /// Views animate for 0.3 s, and a reply takes a few frames.

@@ -55,11 +55,6 @@ void CollectTargets(const Container& holder, Widgets& targets) {
     }
 }
 
-bool IsWithin(Ref<Widget> widget, const Ref<Widget>& outer) {
-    while (widget && widget != outer) widget = widget->Holder();
-    return widget != nullptr;
-}
-
 /// Any widget that answers to a tap and that nothing covers; empty when there is none.
 Ref<Widget> PickTarget(server::Dice& dice, bool (*isWanted)(const Ref<Widget>&) = nullptr) {
     Widgets targets;

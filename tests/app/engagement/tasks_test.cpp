@@ -189,8 +189,12 @@ protected:
     }
 
     int Claim(Section section) {
-        programs::Driver::Tap(Row(section, 0) + "btn_claim");
-        programs::Driver::Tap(Row(section, 0) + "btn_claim");
+        const std::string claim = Row(section, 0) + "btn_claim";
+        programs::Driver::Tap(claim);
+        // Again where the button was, which the congratulation covers by now.
+        const Vec2 button = Find(claim)->ScreenRect().Center();
+        PointerDown(button);
+        PointerUp();
         return Collect();
     }
 };

@@ -10,6 +10,7 @@
 
 using namespace platform;
 using namespace programs;
+using testing::AllOf;
 using testing::HasSubstr;
 
 namespace {
@@ -59,6 +60,7 @@ TEST_F(CommandsTest, AFaultyCommandSaysWhatIsWrongAndRunsNoFrame) {
         {"step", "usage: step SECONDS"},
         {"step -1", "usage"},
         {"step nan", "usage"},
+        {"step 1e9", "usage"},
         {"views all", "usage"},
         {"down 1", "usage"},
         {"move 1 1e300", "usage"},
@@ -77,7 +79,43 @@ TEST_F(CommandsTest, AFaultyCommandSaysWhatIsWrongAndRunsNoFrame) {
         ASSERT_EQ(reply["ok"], false) << line;
         EXPECT_THAT(reply["error"].AsString(), HasSubstr(named));
     }
+    // A line's echo is cut, and keeps both ends of the message.
+    const std::string huge = "é" + std::string(10 << 20, 'x');
+    for (const std::string& line : {huge, "tap MainUI/" + huge, "tap " + huge + "/x"}) {
+        const Json reply = RunCommand(Game(), line);
+        ASSERT_EQ(reply["ok"], false);
+        EXPECT_LT(reply.Dump().size(), 400u);
+        EXPECT_THAT(reply["error"].AsString(), AllOf(HasSubstr("é"), HasSubstr("xxx")));
+    }
     EXPECT_EQ(Time::FrameCount(), frame);
+}
+
+TEST_F(CommandsTest, ATapOnACoveredWidgetIsRefusedAndNamesWhatCoversIt) {
+    StartGame();
+    Run(Format("open {0}", ProjectApp::UICtrlMsg::C_OpenLoginUI));
+    Run("step 0.5");
+    const std::int64_t frame = Time::FrameCount();
+    EXPECT_EQ(RunCommand(Game(), "tap MainUI/btn_eggs").Dump(),
+              R"({"ok":false,"error":"MainUI/btn_eggs is covered by LoginUI/UIMask"})");
+    EXPECT_EQ(Time::FrameCount(), frame);
+    // Whatever the widget holds, or what holds it, is no cover.
+    Run("tap LoginUI/btn_googleLogin/title");
+    Run("tap LoginUI/UIMask");
+}
+
+TEST_F(CommandsTest, ATreeListsWhatIsOnScreen) {
+    StartGame();
+    const Rect screen{0, 0, static_cast<float>(options.screenWidth),
+                      static_cast<float>(options.screenHeight)};
+    std::vector<std::string> paths;
+    const Json tree = Run("tree MainUI");
+    for (const Json& widget : tree["widgets"].AsArray()) {
+        paths.push_back(widget["path"].AsString());
+        const Json::Array& rect = widget["rect"].AsArray();
+        const Rect box{rect[0].AsFloat(), rect[1].AsFloat(), rect[2].AsFloat(), rect[3].AsFloat()};
+        EXPECT_FALSE(box.Intersection(screen).IsEmpty()) << paths.back();
+    }
+    EXPECT_THAT(paths, AllOf(testing::Contains("btn_eggs"), testing::Contains("list_main/0")));
 }
 
 TEST(GameOptionsTest, ReadsOptionsAndRefusesFaultyOnes) {

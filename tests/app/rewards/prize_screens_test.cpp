@@ -152,7 +152,12 @@ TEST_F(PrizeScreensTest, TheCongratulationIsClaimedOnceAndNotDuringItsEntrance) 
     CommonGlobal::Instance()->ShowCongratulateView("congratulation_diamond", 500, "Won {0}", Note("claim"));
     CommonGlobal::Instance()->ShowCongratulateView("congratulation_cash", 1, "Other", Note("other"));
     Step(0.3);
-    Tap("CommonCongratulationUI/btn_get");
+    // Still coming in, it covers its button.
+    EXPECT_THROW(Tap("CommonCongratulationUI/btn_get"), std::invalid_argument);
+    const Vec2 button = Find("CommonCongratulationUI/btn_get")->ScreenRect().Center();
+    PointerDown(button);
+    PointerUp();
+    Step(kSettleSeconds);
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_EQ(Text("CommonCongratulationUI/text_content"), "Won 500");
 
