@@ -91,7 +91,7 @@ std::vector<bench::Figure> TimeStarts() {
     }
     return {{"start/bare window", bare},
             {"start/first frame", firstFrame, "start/bare window", 3},
-            {"start/lobby, beyond the fixed waits", lobby - kFixedWaits, "", 500}};
+            {"start/lobby, beyond the fixed waits", lobby - kFixedWaits, "start/bare window", 6}};
 }
 
 const bench::Registration starts(bench::Survey{"start", TimeStarts});

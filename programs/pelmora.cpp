@@ -18,13 +18,22 @@ void LogViewsOnScreen() {
     });
 }
 
+/// Once the first frame is on the screen, which need not wait for a device that some systems take a tenth of
+/// a second to open. Nothing is loaded to be heard before the lobby.
+void OpenSoundAfterFirstFrame() {
+    const auto frames = platform::Make<int>(0);
+    platform::Engine::Get().onPoll.Add(platform::ProcessOwner(), [frames] {
+        if (*frames < 2 && ++*frames == 2) platform::Sound::OpenDevice();
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return programs::RunGameProgram(argc, argv, /*isDriven=*/false, [](programs::Game& game) {
         platform::Display::Get().OpenWindow("Pelmora");
         if (game.Options().isVerbose) LogViewsOnScreen();
-        platform::Sound::OpenDevice();
+        OpenSoundAfterFirstFrame();
         game.Launch();
         platform::RunDesktopLoop();
     });

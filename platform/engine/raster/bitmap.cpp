@@ -40,6 +40,8 @@ Bitmap::RowSpans SurveyRow(const Pixel* row, int width) {
     spans.opaqueBegin = spans.opaqueEnd = spans.begin;
     for (int x = spans.begin; x < spans.end; ++x) {
         const int first = x;
+        // Four at a time, whose alphas are all opaque when the alpha of their AND is.
+        while (x + 4 <= spans.end && (row[x] & row[x + 1] & row[x + 2] & row[x + 3]) >= kOpaque) x += 4;
         while (x < spans.end && row[x] >= kOpaque) ++x;
         if (x - first > spans.opaqueEnd - spans.opaqueBegin) {
             spans.opaqueBegin = first;

@@ -243,6 +243,31 @@ TEST_F(RendererTest, PackedPixelsAreThoseOfTheirPictureAndComeFirst) {
     EXPECT_EQ(Resources::Load<Texture>("UI/kit/both")->GetPixel(2, 2), kGreen);
 }
 
+TEST_F(RendererTest, TheSurveyFindsWhatEachRowShowsAndItsLongestOpaqueRun) {
+    // Clear, translucent and opaque pixels; the runs straddle groups of four.
+    const struct {
+        std::string_view row;
+        Bitmap::RowSpans spans;
+    } cases[] = {
+        {"..ooooo.oooooo..", {2, 8, 14, 14}},
+        {"tooootoooooooooot", {0, 6, 16, 17}},
+        {"ooo.oooo.t", {0, 4, 8, 10}},
+        {"t..tttt..", {0, 0, 0, 7}},
+        {"......", {0, 0, 0, 0}},
+        {"oooooooooooo", {0, 0, 12, 12}},
+    };
+    for (const auto& [row, expected] : cases) {
+        Bitmap bitmap(static_cast<int>(row.size()), 1);
+        for (std::size_t x = 0; x < row.size(); ++x)
+            bitmap.Row(0)[x] = row[x] == 'o' ? 0xff102030 : row[x] == 't' ? 0x80102030 : 0;
+        bitmap.Survey();
+        const Bitmap::RowSpans& spans = bitmap.Spans(0);
+        EXPECT_EQ(std::tuple(spans.begin, spans.opaqueBegin, spans.opaqueEnd, spans.end),
+                  std::tuple(expected.begin, expected.opaqueBegin, expected.opaqueEnd, expected.end))
+            << row;
+    }
+}
+
 TEST_F(RendererTest, AReplacedPictureFileShowsItsNewPixels) {
     const std::string path = TempFolder() + "/head.png";
     for (const Color color : {kRed, kGreen, kBlue}) {
