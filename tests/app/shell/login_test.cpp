@@ -199,8 +199,10 @@ TEST_F(LoginTest, AnAccountStoredUnderOtherKeysIsSetAsideAndComesBackWithThem) {
                    platform::Contains(entry.message, "needs the keys it was made with");
         });
     };
+    options.isDebug = true;
     StartGame();
     const std::string first = LoginData()->uid;
+    const std::string stored = PreferenceStore::Get().GetString("LoginCtrl_localUid");
     QuitGame();
 
     const std::string builtAssets = UseOtherKeys("another key here", "and a vector too");
@@ -214,6 +216,7 @@ TEST_F(LoginTest, AnAccountStoredUnderOtherKeysIsSetAsideAndComesBackWithThem) {
     StartGame();
     EXPECT_EQ(Logins().at(0)["crypt_info"]["uid"], first);
     EXPECT_EQ(LoginData()->uid.Str(), first);
+    EXPECT_FALSE(Logged(stored));
 }
 
 TEST_F(LoginTest, ARefusalIsNoLoginAndRetryGetsIn) {
