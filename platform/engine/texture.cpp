@@ -29,6 +29,13 @@ Bytes ContentOf(const std::string& path) {
     return BytesOf(*content);
 }
 
+/// Without a copy of the file's bytes, which a large picture would pay for in fresh memory.
+Bitmap DecodeFile(const std::string& path) {
+    const std::optional<std::string> content = ReadFile(path);
+    if (!content) throw std::runtime_error("Cannot read " + path);
+    return DecodePicture({reinterpret_cast<const std::uint8_t*>(content->data()), content->size()});
+}
+
 /// A file's first and last bytes, joined: all that the header of a PNG is read from. Empty for a tiny file.
 Bytes EndsOf(const std::string& path) {
     constexpr int kEach = 32;
@@ -136,7 +143,7 @@ std::shared_ptr<const Bitmap> Texture::Pixels() const {
     if (own_) return own_;
     if (auto kept = PixelCache::Get().Find(id_)) return kept;
     Bitmap pixels;
-    Guarded("Picture " + name, [&] { pixels = DecodePicture(path_.empty() ? file_ : ContentOf(path_)); });
+    Guarded("Picture " + name, [&] { pixels = path_.empty() ? DecodePicture(file_) : DecodeFile(path_); });
     if (pixels.Width() != width_ || pixels.Height() != height_) pixels = Bitmap(width_, height_);
     return PixelCache::Get().Store(id_, std::move(pixels));
 }
