@@ -54,18 +54,19 @@ bool IsEarned(Player player, const Json& row) {
     return ProgressOf(player, row["taskKey"].AsString(), IsAchievement(row)) >= row["value"].AsInt();
 }
 
-/// The ids of the row's kind that are paid, today's for a daily task.
-std::vector<int>& PaidOfItsKind(Player player, const Json& row) {
+/// Notes the row as paid, today for a daily task; false when it already was.
+bool NotePaid(Player player, const Json& row) {
     PaidTasks& paid = player.State<PaidTasks>();
     FollowClientDate(player, paid);
-    return IsAchievement(row) ? paid.achievements : paid.daily;
+    std::vector<int>& ids = IsAchievement(row) ? paid.achievements : paid.daily;
+    if (std::ranges::count(ids, row["id"].AsInt()) != 0) return false;
+    ids.push_back(row["id"].AsInt());
+    return true;
 }
 
 void CheckReward(Player player, const Json& row) {
     Require(IsEarned(player, row), "NOT EARNED");
-    std::vector<int>& ids = PaidOfItsKind(player, row);
-    Require(std::ranges::count(ids, row["id"].AsInt()) == 0, "ALREADY PAID");
-    ids.push_back(row["id"].AsInt());
+    Require(NotePaid(player, row), "ALREADY PAID");
 }
 
 /// The client records a claim in its preferences at once, and asks for the diamonds only after the pop-up
@@ -76,12 +77,9 @@ void PayLeftovers(Player player) {
         const TaskClaims& claims =
             IsAchievement(row) ? preferences.claim_achievements : preferences.claim_dailytasks;
         const auto* tiers = claims.Find(row["taskKey"].AsString());
-        if (!tiers || !tiers->Contains(std::to_string(row["value"].AsInt())) || !IsEarned(player, row))
-            continue;
-        std::vector<int>& ids = PaidOfItsKind(player, row);
-        if (std::ranges::count(ids, row["id"].AsInt()) != 0) continue;
-        ids.push_back(row["id"].AsInt());
-        player.GrantCredit(row["reward"].AsInt());
+        if (tiers && tiers->Contains(std::to_string(row["value"].AsInt())) && IsEarned(player, row) &&
+            NotePaid(player, row))
+            player.GrantCredit(row["reward"].AsInt());
     }
 }
 
