@@ -88,6 +88,9 @@ private:
 }  // namespace
 
 Json Json::Parse(std::string_view text) {
+    // The library stops at a zero byte and ignores what follows it; JSON holds none.
+    if (const size_t zero = text.find('\0'); zero != text.npos)
+        throw JsonError(Format("Malformed JSON at byte {0}", zero + 1));
     Builder builder;
     nlohmann::json::sax_parse(text, &builder);
     return builder.Take();

@@ -91,7 +91,9 @@ TEST(Record, NamesTheFieldThatDoesNotFit) {
 TEST(Json, RefusesMalformedAndDeepTexts) {
     const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_EQ(Json::Parse(nested(Json::kMaxDepth)).Dump(), nested(Json::kMaxDepth));
-    for (const std::string& bad : {nested(Json::kMaxDepth + 1), std::string(), std::string("{} x")}) {
+    // A zero byte does not end the text.
+    for (const std::string& bad : {nested(Json::kMaxDepth + 1), std::string(), std::string("{} x"),
+                                   std::string("{}\0 x", 5), std::string("[1]\0", 4)}) {
         EXPECT_THROW(Json::Parse(bad), JsonError);
     }
 }
