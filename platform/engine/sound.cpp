@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/base/log.h"
@@ -18,12 +20,57 @@ namespace {
 
 constexpr int kChannels = 32;
 
+/// SDL_mixer, which brings some fifty libraries of its own: loaded with the sound device, so that the start
+/// waits for none of them.
+struct Mixer {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_GroupAvailable) GroupAvailable = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+
+    /// Empty when the library or one of its functions is missing. It stays loaded for good.
+    static const Mixer* Load() {
+        static const std::optional<Mixer> loaded = []() -> std::optional<Mixer> {
+            void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+            if (!library) return std::nullopt;
+            Mixer mixer;
+            const auto find = [&]<class Function>(Function& function, const char* name) {
+                function = reinterpret_cast<Function>(dlsym(library, name));
+                return function != nullptr;
+            };
+            const bool isWhole =
+                find(mixer.OpenAudio, "Mix_OpenAudio") && find(mixer.CloseAudio, "Mix_CloseAudio") &&
+                find(mixer.QuerySpec, "Mix_QuerySpec") &&
+                find(mixer.AllocateChannels, "Mix_AllocateChannels") &&
+                find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW") && find(mixer.FreeChunk, "Mix_FreeChunk") &&
+                find(mixer.GroupAvailable, "Mix_GroupAvailable") &&
+                find(mixer.PlayChannel, "Mix_PlayChannel") && find(mixer.Volume, "Mix_Volume") &&
+                find(mixer.Pause, "Mix_Pause") && find(mixer.Resume, "Mix_Resume") &&
+                find(mixer.HaltChannel, "Mix_HaltChannel");
+            if (isWhole) return mixer;
+            return std::nullopt;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+};
+
 /// The open sound device. Samples share it, because they must be freed before it closes.
 struct SoundDevice {
+    explicit SoundDevice(const Mixer& mixer) : mix(mixer) {}
     ~SoundDevice() {
-        Mix_CloseAudio();
+        mix.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+
+    const Mixer& mix;
 
     /// Counts the sounds begun on each channel, so that a voice can tell whether its channel is still its
     /// own.
@@ -43,7 +90,7 @@ int MixerVolume(float volume) {
 struct SoundSamples {
     SoundSamples(std::shared_ptr<SoundDevice> device, Mix_Chunk* chunk)
         : device(std::move(device)), chunk(chunk) {}
-    ~SoundSamples() { Mix_FreeChunk(chunk); }
+    ~SoundSamples() { device->mix.FreeChunk(chunk); }
 
     std::shared_ptr<SoundDevice> device;
     Mix_Chunk* chunk = nullptr;
@@ -54,10 +101,11 @@ class SoundVoice {
 public:
     /// Empty without a device, or when every channel is busy.
     static std::shared_ptr<SoundVoice> Start(const AudioClip& clip, float volume, bool loop) {
-        const int channel = clip.samples_ ? Mix_GroupAvailable(-1) : -1;
+        const int channel = clip.samples_ ? clip.samples_->device->mix.GroupAvailable(-1) : -1;
         if (channel < 0) return nullptr;
-        Mix_Volume(channel, MixerVolume(volume));
-        Mix_PlayChannel(channel, clip.samples_->chunk, loop ? -1 : 0);
+        const Mixer& mix = clip.samples_->device->mix;
+        mix.Volume(channel, MixerVolume(volume));
+        mix.PlayChannel(channel, clip.samples_->chunk, loop ? -1 : 0);
         return std::make_shared<SoundVoice>(clip.samples_, channel);
     }
 
@@ -66,8 +114,8 @@ public:
 
     /// Runs a mixer call on the channel, unless a later sound has taken it.
     template <class Call, class... Args>
-    void Control(Call call, Args... args) const {
-        if (samples_->device->turns.at(channel_) == turn_) call(channel_, args...);
+    void Control(Call Mixer::*call, Args... args) const {
+        if (samples_->device->turns.at(channel_) == turn_) (samples_->device->mix.*call)(channel_, args...);
     }
 
 private:
@@ -89,10 +137,10 @@ Ref<AudioClip> AudioClip::Read(SDL_RWops* stream) {
     SDL_AudioSpec format{};
     Uint32 size = 0;
     if (const std::shared_ptr<SoundDevice>& device = Output::Get().device) {
-        clip->samples_ = std::make_shared<SoundSamples>(device, Mix_LoadWAV_RW(stream, 1));
+        clip->samples_ = std::make_shared<SoundSamples>(device, device->mix.LoadWAV_RW(stream, 1));
         if (!clip->samples_->chunk) throw std::runtime_error(SDL_GetError());
         int channels = 0;
-        Mix_QuerySpec(&format.freq, &format.format, &channels);
+        device->mix.QuerySpec(&format.freq, &format.format, &channels);
         format.channels = static_cast<Uint8>(channels);
         size = clip->samples_->chunk->alen;
     } else {
@@ -122,13 +170,13 @@ void AudioSource::OnEnabled() {
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
-    if (voice_) voice_->Control(Mix_Volume, MixerVolume(volume_));
+    if (voice_) voice_->Control(&Mixer::Volume, MixerVolume(volume_));
 }
 
 void AudioSource::Play() {
     if (state_ == State::Paused && playing_ == clip) {
         state_ = State::Playing;
-        if (voice_) voice_->Control(Mix_Resume);
+        if (voice_) voice_->Control(&Mixer::Resume);
         return;
     }
     Stop();
@@ -150,11 +198,11 @@ void AudioSource::Pause() {
     if (state_ == State::Pending) Stop();
     if (state_ != State::Playing) return;
     state_ = State::Paused;
-    if (voice_) voice_->Control(Mix_Pause);
+    if (voice_) voice_->Control(&Mixer::Pause);
 }
 
 void AudioSource::Stop() {
-    if (voice_) voice_->Control(Mix_HaltChannel);
+    if (voice_) voice_->Control(&Mixer::HaltChannel);
     voice_ = nullptr;
     playing_ = nullptr;
     state_ = State::Stopped;
@@ -175,14 +223,21 @@ void Sound::OpenDevice() {
     if (Output::Get().device) return;
     constexpr int kSampleRate = 44100;
     constexpr int kBufferFrames = 1024;
+    const Mixer* mix = Mixer::Load();
+    if (!mix) {
+        const char* reason = dlerror();
+        Log::Info(std::string("[Sound]No sound device, playing silently: cannot load SDL_mixer: ") +
+                  (reason ? reason : "a function is missing"));
+        return;
+    }
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!hasDriver || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    if (!hasDriver || mix->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         Log::Info(std::string("[Sound]No sound device, playing silently: ") + SDL_GetError());
         if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kChannels);
-    Output::Get().device = std::make_shared<SoundDevice>();
+    mix->AllocateChannels(kChannels);
+    Output::Get().device = std::make_shared<SoundDevice>(*mix);
 }
 
 void Sound::PlayOnce(const Ref<AudioClip>& clip, float volume) {

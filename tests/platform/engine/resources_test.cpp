@@ -93,6 +93,7 @@ TEST_F(ResourcesTest, ASoundPlaysForItsLengthWithAndWithoutADevice) {
     for (const bool hasDevice : {false, true}) {
         RestartEngine();
         if (hasDevice) Sound::OpenDevice();
+        EXPECT_EQ(Logged("No sound device"), false) << "the mixer is loaded with the device";
         const Ref<AudioSource> source = SceneObject::Create("speaker")->AddComponent<AudioSource>();
         source->clip = Resources::Load<AudioClip>("beep");
 
