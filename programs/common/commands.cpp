@@ -223,7 +223,7 @@ Json RunCommand(Game& game, std::string_view line) {
             command.run(request);
             return request.reply;
         } catch (const BadArguments&) {
-            return Failure("usage: " + command.Usage());
+            return Failure(Format("usage: {0} ({1})", command.Usage(), command.help));
         } catch (const std::exception& error) {
             return Failure(error.what());
         }

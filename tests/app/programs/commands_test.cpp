@@ -60,7 +60,7 @@ TEST_F(CommandsTest, AFaultyCommandSaysWhatIsWrongAndRunsNoFrame) {
         {"step", "usage: step SECONDS"},
         {"step -1", "usage"},
         {"step nan", "usage"},
-        {"step 1e9", "usage"},
+        {"step 1e9", "usage: step SECONDS (run that much game time, at least one frame and at most an hour)"},
         {"views all", "usage"},
         {"down 1", "usage"},
         {"move 1 1e300", "usage"},
