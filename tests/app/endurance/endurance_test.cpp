@@ -348,6 +348,13 @@ void EnduranceTest::ReturnToLobby() {
     CheckOnePage();
 }
 
+bool EnduranceTest::CanTap(std::string_view path) const {
+    if (!IsVisible(path)) return false;
+    const Ref<Widget> widget = Find(path);
+    const Ref<Widget> hit = Stage::Get().HitTest(widget->ScreenRect().Center());
+    return hit && (IsWithin(hit, widget) || IsWithin(widget, hit));
+}
+
 void EnduranceTest::CheckOnePage() const {
     const auto pages = std::ranges::count_if(UIMgr::Instance()->OpenViews(), [](const Ref<BaseUI>& view) {
         return view->uiInfo.layerType == UILayerType::Normal;

@@ -40,6 +40,8 @@ protected:
     void Settle();
     /// By taps alone.
     void ReturnToLobby();
+    /// Whether a tap would reach it: it is shown, and nothing else takes a touch at its centre.
+    bool CanTap(std::string_view path) const;
     void CheckOnePage() const;
     void CheckBalance();
     void CheckNoException();

@@ -195,12 +195,12 @@ TEST_P(HostileServerTest, UnaskedLoginRepliesAndRefusalsAtTheStartStrandNoPlayer
             if (isAnswered() && dice.Chance(0.3)) pushStray();
             const bool isOffered = IsOpen("UpdataUI");
             Check(!isOffered || IsVisible("UpdataUI/com_buttomStatus/btn_cancel"), "an update is demanded");
-            if (isOffered && dice.Chance(0.2)) {
+            if (isOffered && CanTap("UpdataUI/com_buttomStatus/btn_cancel") && dice.Chance(0.2)) {
                 Note("decline the update");
                 programs::Driver::Tap("UpdataUI/com_buttomStatus/btn_cancel");
             }
-            if (IsOpen("ReconnectUI") && IsVisible("ReconnectUI/com_btnStatus/btn_retry") &&
-                dice.Chance(0.1)) {
+            // After a retry its spinner covers the view for a while.
+            if (IsOpen("ReconnectUI") && CanTap("ReconnectUI/com_btnStatus/btn_retry") && dice.Chance(0.1)) {
                 Note("retry");
                 programs::Driver::Tap("ReconnectUI/com_btnStatus/btn_retry");
             }
