@@ -39,6 +39,27 @@ void GameTest::StartGame() {
     }
 }
 
+void GameTest::ExpectEachPressWaitsForItsAnswer(std::string_view button, const std::string& request) {
+    const auto pressTwice = [&] {
+        Tap(button);
+        Step(2.5);
+        Tap(button);
+        return Requests(request).size();
+    };
+    Server().GetFaults().replies = {{.request = request, .error = "BUSY", .delay = 3},
+                                    {.request = request, .error = "BUSY", .delay = 60},
+                                    {.request = request, .error = "BUSY", .delay = 60}};
+    EXPECT_EQ(pressTwice(), 1);
+    Step(1);
+    EXPECT_EQ(pressTwice(), 2) << "after the answer";
+    Step(15);
+    EXPECT_EQ(pressTwice(), 3) << "after a lost answer";
+    Server().CloseConnections();
+    Step(10);
+    Tap(button);
+    EXPECT_EQ(Requests(request).size(), 4) << "after a lost connection";
+}
+
 void GameTest::QuitGame() {
     Game().Quit();
     KillGame();

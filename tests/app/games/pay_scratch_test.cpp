@@ -91,25 +91,8 @@ TEST_F(PayScratchTest, ASecondPurchaseWaitsForTheFirstAnswerUntilTheConnectionIs
     StartGame();
     SetDiamonds(10'000);
     Enter();
-    const auto buyTwice = [this] {
-        Tap(kBuy);
-        Step(2.5);
-        Tap(kBuy);
-        return Requests("C2S_buy_scratcher").size();
-    };
-    Server().GetFaults().replies = {{.request = "C2S_buy_scratcher", .error = "BUSY", .delay = 3},
-                                    {.request = "C2S_buy_scratcher", .error = "BUSY", .delay = 60},
-                                    {.request = "C2S_buy_scratcher", .error = "BUSY", .delay = 60}};
-    EXPECT_EQ(buyTwice(), 1);
-    Step(1);
-    EXPECT_EQ(buyTwice(), 2) << "after the answer";
-    Step(15);
-    EXPECT_EQ(buyTwice(), 3) << "after a lost answer";
-    Server().CloseConnections();
-    Step(10);
-    Tap(kBuy);
+    ExpectEachPressWaitsForItsAnswer(kBuy, "C2S_buy_scratcher");
     AwaitView(kCard);
-    EXPECT_EQ(Requests("C2S_buy_scratcher").size(), 4) << "after a lost connection";
 }
 
 TEST_F(PayScratchTest, ABalanceThatOnlyEqualsThePriceBuysThroughAVideo) {

@@ -101,24 +101,7 @@ TEST_F(RedeemTest, ASecondExchangeWaitsForTheFirstAnswerUntilTheConnectionIsLost
     SetBalances(10'000'000, 0);
     UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::C_OpenRedeemUI, RedeemType::cash);
     AwaitView("RedeemUI");
-    const auto exchangeTwice = [this] {
-        Tap(kExchange + "/btn_redeem");
-        Step(2.5);
-        Tap(kExchange + "/btn_redeem");
-        return Requests("C2S_credit2USD").size();
-    };
-    Server().GetFaults().replies = {{.request = "C2S_credit2USD", .delay = 3},
-                                    {.request = "C2S_credit2USD", .isDropped = true},
-                                    {.request = "C2S_credit2USD", .delay = 60}};
-    EXPECT_EQ(exchangeTwice(), 1);
-    Step(1);
-    EXPECT_EQ(exchangeTwice(), 2) << "after the answer";
-    Step(15);
-    EXPECT_EQ(exchangeTwice(), 3) << "after a lost answer";
-    Server().CloseConnections();
-    Step(10);
-    Tap(kExchange + "/btn_redeem");
-    EXPECT_EQ(Requests("C2S_credit2USD").size(), 4) << "after a lost connection";
+    ExpectEachPressWaitsForItsAnswer(kExchange + "/btn_redeem", "C2S_credit2USD");
 }
 
 TEST_F(RedeemTest, ACountryWithoutACatalogueGetsThatOfTheUSAndItIsKept) {
