@@ -18,8 +18,8 @@ void LogViewsOnScreen() {
     });
 }
 
-/// Once the first frame is on the screen, which need not wait for a device that some systems take a tenth of
-/// a second to open. Nothing is loaded to be heard before the lobby.
+/// Once the first frame is on the screen, so that the mixer's libraries load beside nothing that it needs.
+/// Nothing is loaded to be heard before the lobby, so the frames never wait for the device.
 void OpenSoundAfterFirstFrame() {
     const auto frames = platform::Make<int>(0);
     platform::Engine::Get().onPoll.Add(platform::ProcessOwner(), [frames] {

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/base/log.h"
 #include "platform/base/process.h"
@@ -77,7 +79,45 @@ struct SoundDevice {
     std::array<unsigned, kChannels> turns{};
 };
 
+/// What opening the device came to: a device, or why there is none.
+struct Opened {
+    std::shared_ptr<SoundDevice> device;
+    std::string failure;
+};
+
+/// Loads the mixer and opens the device. The device's end runs on the main thread.
+Opened OpenDeviceOnThisThread() {
+    constexpr int kSampleRate = 44100;
+    constexpr int kBufferFrames = 1024;
+    const Mixer* mix = Mixer::Load();
+    if (!mix) {
+        const char* reason = dlerror();
+        return {nullptr, std::string("cannot load SDL_mixer: ") + (reason ? reason : "a function is missing")};
+    }
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!hasDriver || mix->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        // SDL's errors belong to the thread that made them.
+        Opened failed{nullptr, SDL_GetError()};
+        // Some systems take a tenth of a second over this alone.
+        if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return failed;
+    }
+    mix->AllocateChannels(kChannels);
+    return {std::make_shared<SoundDevice>(*mix), ""};
+}
+
 struct Output : ProcessWide<Output> {
+    /// The device once it is open; the first use waits for the opening.
+    const std::shared_ptr<SoundDevice>& Device() {
+        if (opening.valid()) {
+            Opened opened = opening.get();
+            if (!opened.device) Log::Info("[Sound]No sound device, playing silently: " + opened.failure);
+            device = std::move(opened.device);
+        }
+        return device;
+    }
+
+    std::future<Opened> opening;
     std::shared_ptr<SoundDevice> device;
 };
 
@@ -136,7 +176,7 @@ Ref<AudioClip> AudioClip::Read(SDL_RWops* stream) {
     const Ref<AudioClip> clip = Make<AudioClip>();
     SDL_AudioSpec format{};
     Uint32 size = 0;
-    if (const std::shared_ptr<SoundDevice>& device = Output::Get().device) {
+    if (const std::shared_ptr<SoundDevice>& device = Output::Get().Device()) {
         clip->samples_ = std::make_shared<SoundSamples>(device, device->mix.LoadWAV_RW(stream, 1));
         if (!clip->samples_->chunk) throw std::runtime_error(SDL_GetError());
         int channels = 0;
@@ -220,24 +260,14 @@ void AudioSource::OnFrame() {
 }
 
 void Sound::OpenDevice() {
-    if (Output::Get().device) return;
-    constexpr int kSampleRate = 44100;
-    constexpr int kBufferFrames = 1024;
-    const Mixer* mix = Mixer::Load();
-    if (!mix) {
-        const char* reason = dlerror();
-        Log::Info(std::string("[Sound]No sound device, playing silently: cannot load SDL_mixer: ") +
-                  (reason ? reason : "a function is missing"));
-        return;
-    }
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!hasDriver || mix->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-        Log::Info(std::string("[Sound]No sound device, playing silently: ") + SDL_GetError());
-        if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    mix->AllocateChannels(kChannels);
-    Output::Get().device = std::make_shared<SoundDevice>(*mix);
+    Output& output = Output::Get();
+    if (output.opening.valid() || output.device) return;
+    output.opening = std::async(std::launch::async, [] {
+        Opened opened = OpenDeviceOnThisThread();
+        // What SDL keeps for a thread that it did not start, such as its last error.
+        SDL_TLSCleanup();
+        return opened;
+    });
 }
 
 void Sound::PlayOnce(const Ref<AudioClip>& clip, float volume) {

@@ -79,7 +79,8 @@ class AudioListener : public Component {};
 
 class Sound {
 public:
-    /// Before any clip is loaded. Without this call, or without a device, everything plays silently.
+    /// Before any clip is loaded. The device opens on a thread of its own, and the first clip that is loaded
+    /// waits for it. Without this call, or without a device, everything plays silently.
     static void OpenDevice();
     /// Plays the clip to its end, beside whatever else plays.
     static void PlayOnce(const Ref<AudioClip>& clip, float volume = 1);
