@@ -135,10 +135,11 @@ void RunDesktopLoop() {
         const auto now = Clock::now();
         const Seconds elapsed = now - std::exchange(lastFrame, now);
         if (engine.runInBackground || engine.HasFocus()) engine.RunFrame(elapsed.count(), !engine.IsPaused());
-        // Frames keep to a fixed beat; after a late one the beat starts anew, without a burst to catch up.
+        // Frames keep to a fixed beat. After a late one the beat starts anew, without a burst to catch up,
+        // and so it does after an early one, which an answer brings.
         nextFrame += std::chrono::duration_cast<Clock::duration>(Seconds(engine.FrameSeconds()));
         nextFrame = std::max(nextFrame, Clock::now());
-        std::this_thread::sleep_until(nextFrame);
+        if (engine.Rest(nextFrame)) nextFrame = Clock::now();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "platform/animation/tween.h"
 #include "platform/base/frame.h"
@@ -97,6 +98,21 @@ void Engine::Step(double seconds) {
     do {
         StepFrame();
     } while (Time::RealNow() < end && !quitRequested_);
+}
+
+bool Engine::Rest(std::chrono::steady_clock::time_point until) {
+    constexpr auto kStep = std::chrono::microseconds(500);
+    if (!isAnswerDue()) {
+        std::this_thread::sleep_until(until);
+        return false;
+    }
+    for (auto now = std::chrono::steady_clock::now(); now < until && !quitRequested_;
+         now = std::chrono::steady_clock::now()) {
+        std::this_thread::sleep_until(std::min(until, now + kStep));
+        onRest.Run("Engine::onRest");
+        if (!isAnswerDue()) return true;
+    }
+    return false;
 }
 
 void Engine::SetFocus(bool focused) {

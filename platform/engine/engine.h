@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "platform/base/delegate.h"
@@ -49,6 +50,11 @@ public:
     FrameHook onDraw;
     /// After the components' quit hooks, before the scene is destroyed.
     FrameHook onQuit;
+    /// Between frames of real time, every half millisecond while `isAnswerDue` holds: for sockets and the
+    /// in-process server, so that an answer is read when it arrives.
+    FrameHook onRest;
+    /// Set by the network. While it is empty or false, a rest is plain sleep.
+    Delegate<bool()> isAnswerDue;
 
     static constexpr int kDefaultFrameRate = 60;
     int targetFrameRate = kDefaultFrameRate;
@@ -63,6 +69,10 @@ public:
     void Step(double seconds);
     /// One such frame.
     void StepFrame();
+    /// Spends the real time until `until` between two frames, as `onRest` says, and is true when it ends early
+    /// because the answers that were due have come: the next frame should then handle them at once. Not
+    /// inside a frame.
+    bool Rest(std::chrono::steady_clock::time_point until);
 
     bool HasFocus() const { return focused_; }
     void SetFocus(bool focused);

@@ -19,6 +19,8 @@ public:
         Engine::Get().onPoll.Add({poller_, [this] { Poll(); }});
         Engine::Get().onQuit.Add(
             {poller_, [this] { ForEachTask([](NetworkTask& task) { task.OnQuit(); }); }});
+        Engine::Get().onRest.Add({poller_, [this] { PumpAll(); }});
+        Engine::Get().isAnswerDue = {poller_, [this] { return IsAnswerDue(); }};
     }
 
     void Add(Ref<NetworkTask> task) { tasks_.push_back(std::move(task)); }
@@ -46,11 +48,16 @@ private:
         ForEachTask([](NetworkTask& task) { task.Pump(); });
     }
 
+    bool IsAnswerDue() const {
+        return std::any_of(tasks_.begin(), tasks_.end(), [](const Ref<NetworkTask>& task) {
+            return task->secondsLeft_.has_value();
+        });
+    }
+
     void WaitForAnswers(double seconds) {
         using Clock = std::chrono::steady_clock;
         const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-        const auto isWaiting = [](const Ref<NetworkTask>& task) { return task->secondsLeft_.has_value(); };
-        while (std::any_of(tasks_.begin(), tasks_.end(), isWaiting) && Clock::now() < end) {
+        while (IsAnswerDue() && Clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::microseconds(500));
             PumpAll();
         }

@@ -68,6 +68,7 @@ void Game::OnCreated() {
     Settings::Get().serverUrlOverride = isServerLocal ? server_->Url() : options_.serverUrl;
     SetNetworkPacing(options_.isDriven && !isServerLocal);
     Engine::Get().onPoll.Add(this, &Game::PollServer);
+    Engine::Get().onRest.Add(this, &Game::PollServer);
 }
 
 void Game::Launch() {

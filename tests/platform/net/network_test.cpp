@@ -4,6 +4,7 @@
 
 #include "platform/base/process.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/time.h"
 #include "platform/net/http.h"
 #include "platform/net/web_socket.h"
 #include "tests/support/engine_test.h"
@@ -169,6 +170,20 @@ TEST_F(WebSocketTest, ReportsAFailedOpening) {
     for (const char* url :
          {"", "http://host/", "ws://", "ws://:80/", "ws://host:99999/", "ws://host:/", "ws://h/\r\n"})
         EXPECT_THROW(Make<WebSocket>(url), std::invalid_argument) << url;
+}
+
+TEST_F(WebSocketTest, AnAnswerBetweenFramesIsReadThenAndEndsTheRest) {
+    using Clock = std::chrono::steady_clock;
+    Connect();
+    EXPECT_FALSE(Engine::Get().Rest(Clock::now() + std::chrono::milliseconds(20))) << "nothing is due";
+
+    socket->Send(BytesOf("question"));
+    EXPECT_EQ(peer.ReadFrame().payload, "question");
+    peer.WriteFrame(LoopbackPeer::Binary, "answer");
+    const std::int64_t frames = Time::FrameCount();
+    EXPECT_TRUE(Engine::Get().Rest(Clock::now() + std::chrono::seconds(10)));
+    EXPECT_EQ(Time::FrameCount(), frames);
+    EXPECT_THAT(events, ElementsAre("answer"));
 }
 
 TEST_F(WebSocketTest, PacingLetsANameLookUpFinishUnderAFastClock) {
