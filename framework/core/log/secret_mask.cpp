@@ -40,32 +40,40 @@ std::size_t EndOfNumber(std::string_view text, std::size_t begin) {
     return std::min(text.find_first_not_of(NumberCharacters, begin), text.size());
 }
 
-void MaskMember(std::string& text, std::string_view name) {
-    for (std::size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at)) {
-        at += 1;
-        if (!EqualsIgnoringCase(std::string_view(text).substr(at, name.size()), name)) continue;
-        at += name.size();
-        const std::size_t mark = text.find_first_not_of('\\', at);
-        if (mark == std::string::npos || text[mark] != '"') continue;
-        const std::string quote = text.substr(at, mark + 1 - at);
+/// Masks the value of the member whose name begins at `at`, if it is `name`, and returns where to go on.
+std::size_t MaskMember(std::string& text, std::size_t at, std::string_view name) {
+    if (!EqualsIgnoringCase(std::string_view(text).substr(at, name.size()), name)) return at;
+    at += name.size();
+    const std::size_t mark = text.find_first_not_of('\\', at);
+    if (mark == std::string::npos || text[mark] != '"') return at;
+    const std::string quote = text.substr(at, mark + 1 - at);
 
-        const std::size_t colon = SkipBlanks(text, mark + 1);
-        if (text.compare(colon, 1, ":") != 0) continue;
-        at = SkipBlanks(text, colon + 1);
-        std::size_t end = EndOfNumber(text, at);
-        if (text.compare(at, quote.size(), quote) == 0) {
-            at += quote.size();
-            end = EndOfValue(text, at, quote);
-        }
-        if (end > at) text.replace(at, end - at, MaskedValue);
+    const std::size_t colon = SkipBlanks(text, mark + 1);
+    if (text.compare(colon, 1, ":") != 0) return at;
+    at = SkipBlanks(text, colon + 1);
+    std::size_t end = EndOfNumber(text, at);
+    if (text.compare(at, quote.size(), quote) == 0) {
+        at += quote.size();
+        end = EndOfValue(text, at, quote);
     }
+    if (end > at) text.replace(at, end - at, MaskedValue);
+    return at;
 }
 
 }  // namespace
 
 std::string MaskSecrets(std::string_view json) {
     std::string text(json);
-    for (const std::string_view name : SecretMembers) MaskMember(text, name);
+    // One walk over the quotation marks: a login reply is long, and it is logged.
+    for (std::size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at)) {
+        at += 1;
+        for (const std::string_view name : SecretMembers) {
+            if (const std::size_t next = MaskMember(text, at, name); next != at) {
+                at = next;
+                break;
+            }
+        }
+    }
     return text;
 }
 
