@@ -3,6 +3,7 @@
 #include "platform/engine/display.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/sound.h"
+#include "platform/net/http.h"
 #include "programs/common/driver.h"
 #include "programs/common/game.h"
 
@@ -18,12 +19,15 @@ void LogViewsOnScreen() {
     });
 }
 
-/// Once the first frame is on the screen, so that the mixer's libraries load beside nothing that it needs.
-/// Nothing is loaded to be heard before the lobby, so the frames never wait for the device.
-void OpenSoundAfterFirstFrame() {
+/// Once the first frame is on the screen, the sound device and HTTP load their libraries on threads of their
+/// own, beside nothing that the first frame needs. Nothing is loaded to be heard or fetched before the lobby,
+/// so the frames never wait for them.
+void LoadTheRestAfterFirstFrame() {
     const auto frames = platform::Make<int>(0);
     platform::Engine::Get().onPoll.Add(platform::ProcessOwner(), [frames] {
-        if (*frames < 2 && ++*frames == 2) platform::Sound::OpenDevice();
+        if (*frames >= 2 || ++*frames < 2) return;
+        platform::Sound::OpenDevice();
+        platform::LoadHttpAside();
     });
 }
 
@@ -33,7 +37,7 @@ int main(int argc, char** argv) {
     return programs::RunGameProgram(argc, argv, /*isDriven=*/false, [](programs::Game& game) {
         platform::Display::Get().OpenWindow("Pelmora");
         if (game.Options().isVerbose) LogViewsOnScreen();
-        OpenSoundAfterFirstFrame();
+        LoadTheRestAfterFirstFrame();
         game.Launch();
         platform::RunDesktopLoop();
     });

@@ -2,16 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <future>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "platform/base/library.h"
 #include "platform/base/log.h"
 #include "platform/base/process.h"
 #include "platform/engine/object_template.h"
@@ -22,8 +21,7 @@ namespace {
 
 constexpr int kChannels = 32;
 
-/// SDL_mixer, which brings some fifty libraries of its own: loaded with the sound device, so that the start
-/// waits for none of them.
+/// SDL_mixer, which brings some fifty libraries of its own: loaded with the sound device.
 struct Mixer {
     decltype(&Mix_OpenAudio) OpenAudio = nullptr;
     decltype(&Mix_CloseAudio) CloseAudio = nullptr;
@@ -38,29 +36,28 @@ struct Mixer {
     decltype(&Mix_Resume) Resume = nullptr;
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
 
-    /// Empty when the library or one of its functions is missing. It stays loaded for good.
-    static const Mixer* Load() {
-        static const std::optional<Mixer> loaded = []() -> std::optional<Mixer> {
-            void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-            if (!library) return std::nullopt;
-            Mixer mixer;
-            const auto find = [&]<class Function>(Function& function, const char* name) {
-                function = reinterpret_cast<Function>(dlsym(library, name));
-                return function != nullptr;
-            };
-            const bool isWhole =
-                find(mixer.OpenAudio, "Mix_OpenAudio") && find(mixer.CloseAudio, "Mix_CloseAudio") &&
-                find(mixer.QuerySpec, "Mix_QuerySpec") &&
-                find(mixer.AllocateChannels, "Mix_AllocateChannels") &&
-                find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW") && find(mixer.FreeChunk, "Mix_FreeChunk") &&
-                find(mixer.GroupAvailable, "Mix_GroupAvailable") &&
-                find(mixer.PlayChannel, "Mix_PlayChannel") && find(mixer.Volume, "Mix_Volume") &&
-                find(mixer.Pause, "Mix_Pause") && find(mixer.Resume, "Mix_Resume") &&
-                find(mixer.HaltChannel, "Mix_HaltChannel");
-            if (isWhole) return mixer;
-            return std::nullopt;
+    /// On any thread; a second caller waits for the first. Empty when the library or one of its functions is
+    /// missing, and then `why` says which.
+    static const Mixer* Load(std::string& why) {
+        static LoadedLibrary library("libSDL2_mixer-2.0.so.0");
+        static const Mixer mixer = [] {
+            Mixer found;
+            library.Find(found.OpenAudio, "Mix_OpenAudio");
+            library.Find(found.CloseAudio, "Mix_CloseAudio");
+            library.Find(found.QuerySpec, "Mix_QuerySpec");
+            library.Find(found.AllocateChannels, "Mix_AllocateChannels");
+            library.Find(found.LoadWAV_RW, "Mix_LoadWAV_RW");
+            library.Find(found.FreeChunk, "Mix_FreeChunk");
+            library.Find(found.GroupAvailable, "Mix_GroupAvailable");
+            library.Find(found.PlayChannel, "Mix_PlayChannel");
+            library.Find(found.Volume, "Mix_Volume");
+            library.Find(found.Pause, "Mix_Pause");
+            library.Find(found.Resume, "Mix_Resume");
+            library.Find(found.HaltChannel, "Mix_HaltChannel");
+            return found;
         }();
-        return loaded ? &*loaded : nullptr;
+        why = library.Error();
+        return library.IsWhole() ? &mixer : nullptr;
     }
 };
 
@@ -89,11 +86,9 @@ struct Opened {
 Opened OpenDeviceOnThisThread() {
     constexpr int kSampleRate = 44100;
     constexpr int kBufferFrames = 1024;
-    const Mixer* mix = Mixer::Load();
-    if (!mix) {
-        const char* reason = dlerror();
-        return {nullptr, std::string("cannot load SDL_mixer: ") + (reason ? reason : "a function is missing")};
-    }
+    std::string why;
+    const Mixer* mix = Mixer::Load(why);
+    if (!mix) return {nullptr, "cannot load SDL_mixer: " + why};
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver || mix->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         // SDL's errors belong to the thread that made them.

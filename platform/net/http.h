@@ -32,6 +32,10 @@ struct HttpResponse {
 /// kMaxPayloadSize is a failure.
 void SendHttpRequest(HttpRequest request, Action<const HttpResponse&> onDone);
 
+/// Loads the HTTP library on a thread of its own, so that the first transfer need not wait for it. Without
+/// this call, the first transfer or encoding loads it.
+void LoadHttpAside();
+
 /// Percent-encodes all but letters, digits and "-._~".
 std::string UrlEncode(std::string_view text);
 

@@ -210,6 +210,8 @@ protected:
 };
 
 TEST_F(HttpTest, FollowsARedirectToTheBody) {
+    // The request waits for the library, which may still be loading.
+    LoadHttpAside();
     Send({.url = peer.Url("http", "/old")});
     peer.Respond("302 Found\r\nLocation: /new", "");
     const std::string body(300'000, 'x');
