@@ -25,7 +25,8 @@ void LogViewsOnScreen() {
 void LoadTheRestAfterFirstFrame() {
     const auto frames = platform::Make<int>(0);
     platform::Engine::Get().onPoll.Add(platform::ProcessOwner(), [frames] {
-        if (*frames >= 2 || ++*frames < 2) return;
+        // Counts up to the poll of the second frame, which follows the first drawing, and stays there.
+        if (*frames == 2 || ++*frames < 2) return;
         platform::Sound::OpenDevice();
         platform::LoadHttpAside();
     });
