@@ -36,6 +36,13 @@ Bitmap DecodeFile(const std::string& path) {
     return DecodePicture({reinterpret_cast<const std::uint8_t*>(content->data()), content->size()});
 }
 
+std::optional<Bitmap> DecodeHalvedFile(const std::string& path, int halvings) {
+    const std::optional<std::string> content = ReadFile(path);
+    if (!content) throw std::runtime_error("Cannot read " + path);
+    return DecodeHalvedPicture({reinterpret_cast<const std::uint8_t*>(content->data()), content->size()},
+                               halvings);
+}
+
 /// A file's first and last bytes, joined: all that the header of a PNG is read from. Empty for a tiny file.
 Bytes EndsOf(const std::string& path) {
     constexpr int kEach = 32;
@@ -63,7 +70,10 @@ Ref<Texture> Texture::Decode(const Bytes& file) {
     if (!header) throw std::runtime_error("Not a PNG or JPEG picture, nor packed pixels");
     RequireUsableSize(header->width, header->height);
     auto texture = Make<Texture>(file, header->width, header->height);
-    if (!header->looksWhole) PixelCache::Get().Store(texture->Id(), DecodePicture(file));
+    if (header->looksWhole)
+        texture->fileHalvings_ = header->halvings;
+    else
+        PixelCache::Get().Store(texture->Id(), DecodePicture(file));
     return texture;
 }
 
@@ -73,6 +83,7 @@ Ref<Texture> Texture::FromFile(const std::string& path) {
     if (const auto header = ReadPictureHeader(ends); header && header->looksWhole) {
         RequireUsableSize(header->width, header->height);
         texture = Make<Texture>(StampOf(path, ends), header->width, header->height);
+        texture->fileHalvings_ = header->halvings;
     } else {
         texture = Decode(ContentOf(path));
     }
@@ -146,6 +157,24 @@ std::shared_ptr<const Bitmap> Texture::Pixels() const {
     Guarded("Picture " + name, [&] { pixels = path_.empty() ? DecodePicture(file_) : DecodeFile(path_); });
     if (pixels.Width() != width_ || pixels.Height() != height_) pixels = Bitmap(width_, height_);
     return PixelCache::Get().Store(id_, std::move(pixels));
+}
+
+std::shared_ptr<const Bitmap> Texture::Halved(int times) const {
+    times = std::clamp(times, 1, kMostHalvings);
+    const auto key = PixelKey::Of(PixelKey::Kind::Halved, id_, version_, times);
+    if (auto kept = PixelCache::Get().Find(key)) return kept;
+    std::optional<Bitmap> small;
+    // Once the whole picture is at hand, halving it costs less than reading the file again.
+    if (times <= fileHalvings_ && !PixelCache::Get().Find(id_)) {
+        Guarded("Picture " + name, [&] {
+            small = path_.empty() ? DecodeHalvedPicture(file_, times) : DecodeHalvedFile(path_, times);
+        });
+    }
+    if (!small || small->Area() != Bitmap::HalvedArea(width_, height_, times)) {
+        small = Pixels()->Halved();
+        for (int i = 1; i < times; ++i) small = small->Halved();
+    }
+    return PixelCache::Get().Store(key, std::move(*small));
 }
 
 Bitmap& Texture::Writable() {

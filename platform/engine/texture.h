@@ -59,6 +59,9 @@ public:
     /// What differs between this version and the one before.
     const PixelRect& LastChange() const { return lastChange_; }
     std::shared_ptr<const Bitmap> Pixels() const;
+    /// The picture halved `times` times, up to `kMostHalvings`. Packed pixels hold these, which spares
+    /// decoding the whole picture.
+    std::shared_ptr<const Bitmap> Halved(int times) const;
 
 private:
     Bitmap& Writable();
@@ -69,6 +72,8 @@ private:
     std::shared_ptr<Bitmap> own_;
     int width_;
     int height_;
+    /// How often the file holds the picture halved.
+    int fileHalvings_ = 0;
     std::uint64_t id_;
     std::uint32_t version_ = 0;
     PixelRect unapplied_;

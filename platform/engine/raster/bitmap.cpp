@@ -104,6 +104,14 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
+PixelRect Bitmap::HalvedArea(int width, int height, int halvings) {
+    for (int i = 0; i < halvings; ++i) {
+        width = (width + 1) / 2;
+        height = (height + 1) / 2;
+    }
+    return {0, 0, width, height};
+}
+
 void Bitmap::Survey(const PixelRect& changed) {
     for (int y = changed.y; y < changed.Bottom(); ++y)
         spans_[static_cast<std::size_t>(y)] = SurveyRow(Row(y), width_);

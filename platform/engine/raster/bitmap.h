@@ -11,6 +11,9 @@ namespace platform {
 /// 0xAARRGGBB with alpha multiplied in, so no channel exceeds the alpha.
 using Pixel = std::uint32_t;
 
+/// Smooth scaling reads no smaller picture than one halved this often.
+inline constexpr int kMostHalvings = 8;
+
 Pixel ToPixel(Color color);
 Color ToColor(Pixel pixel);
 
@@ -43,6 +46,8 @@ public:
     void SetRgba(const std::uint8_t* rows, int pitch);
     /// Half the size, each pixel the mean of four; surveyed.
     Bitmap Halved() const;
+    /// The size after `Halved` so many times.
+    static PixelRect HalvedArea(int width, int height, int halvings);
 
     /// Brings `Spans` and `OpaqueCore` up to date after the rows of `changed` were written.
     void Survey(const PixelRect& changed);

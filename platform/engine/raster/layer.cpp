@@ -87,12 +87,7 @@ Layer Placing(std::shared_ptr<const Bitmap> bitmap, const Footprint& print) {
 /// The texture, halved until it is less than twice as large as needed: smooth scaling reaches no further.
 std::shared_ptr<const Bitmap> SourceAt(const Texture& texture, float scale) {
     if (!(scale < 0.5f)) return texture.Pixels();
-    const int halvings = std::min(-std::ilogb(std::max(scale, 1e-3f)) - 1, 8);
-    const auto key = PixelKey::Of(PixelKey::Kind::Halved, texture.Id(), texture.Version(), halvings);
-    if (auto kept = PixelCache::Get().Find(key)) return kept;
-    Bitmap small = texture.Pixels()->Halved();
-    for (int i = 1; i < halvings; ++i) small = small.Halved();
-    return PixelCache::Get().Store(key, std::move(small));
+    return texture.Halved(-std::ilogb(std::max(scale, 1e-3f)) - 1);
 }
 
 /// A rectangle with rounded corners that fills a bitmap.

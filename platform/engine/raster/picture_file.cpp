@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -19,7 +20,8 @@ namespace {
 }
 
 // Packed pixels: the start mark, the width and the height as 32-bit little-endian numbers, one LZ4 block of
-// the pixels row by row, and the end mark, by which a file's ends show that it is whole.
+// the pixels row by row for the picture and one for each of its halvings, the size of each block and their
+// count, in 32-bit numbers too, and the end mark, by which a file's ends show that it is whole.
 constexpr std::string_view kPackedStart = "PXL\x1a";
 constexpr std::string_view kPackedEnd = "\x1aLXP";
 constexpr std::size_t kPackedHeaderSize = kPackedStart.size() + 8;
@@ -84,21 +86,68 @@ Bitmap DecodePng(ByteView file) {
     return bitmap;
 }
 
-Bitmap DecodePacked(ByteView file) {
+/// Where each level's block lies.
+std::vector<ByteView> PackedBlocks(ByteView file) {
+    if (!TextView(file).ends_with(kPackedEnd)) Fail("packed pixels without their end");
+    const std::size_t afterBlocks = file.size() - kPackedEnd.size() - sizeof(std::uint32_t);
+    const std::uint32_t count = file.size() < kPackedHeaderSize + kPackedEnd.size() + sizeof(std::uint32_t)
+                                    ? 0
+                                    : FourBytesAt(file, afterBlocks);
+    if (count == 0 || count > kMostHalvings + 1 ||
+        afterBlocks < kPackedHeaderSize + std::size_t{count} * sizeof(std::uint32_t))
+        Fail("packed pixels without their blocks");
+    std::size_t at = kPackedHeaderSize;
+    const std::size_t sizesAt = afterBlocks - std::size_t{count} * sizeof(std::uint32_t);
+    std::vector<ByteView> blocks;
+    for (std::uint32_t level = 0; level < count; ++level) {
+        const std::uint32_t size = FourBytesAt(file, sizesAt + level * sizeof(std::uint32_t));
+        if (size > sizesAt - at) Fail("packed pixels whose blocks overlap");
+        blocks.push_back(file.subspan(at, size));
+        at += size;
+    }
+    if (at != sizesAt) Fail("packed pixels with bytes between their blocks");
+    return blocks;
+}
+
+/// Level `halvings` of the blocks.
+Bitmap DecodePacked(ByteView file, const std::vector<ByteView>& blocks, int halvings) {
     const std::uint32_t width = FourBytesAt(file, kPackedStart.size());
     const std::uint32_t height = FourBytesAt(file, kPackedStart.size() + 4);
-    if (!TextView(file).ends_with(kPackedEnd) || file.size() < kPackedHeaderSize + kPackedEnd.size())
-        Fail("packed pixels without their end");
-    const std::size_t packedSize = file.size() - kPackedHeaderSize - kPackedEnd.size();
-    const std::size_t pixelBytes = std::size_t{width} * height * sizeof(Pixel);
-    if (width == 0 || height == 0 || pixelBytes > packedSize * kLargestLz4Growth || pixelBytes > INT32_MAX)
+    constexpr std::uint32_t kLongestSide = 1 << 16;
+    if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide ||
+        std::size_t{width} * height * sizeof(Pixel) > INT32_MAX)
         Fail("packed pixels of an impossible size");
-    Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
-    const int unpacked = LZ4_decompress_safe(reinterpret_cast<const char*>(file.data() + kPackedHeaderSize),
+    const ByteView packed = blocks.at(static_cast<std::size_t>(halvings));
+    const PixelRect area = Bitmap::HalvedArea(static_cast<int>(width), static_cast<int>(height), halvings);
+    const std::size_t pixelBytes =
+        static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height) * sizeof(Pixel);
+    if (pixelBytes > packed.size() * kLargestLz4Growth) Fail("packed pixels of an impossible size");
+    Bitmap bitmap(area.width, area.height);
+    const int unpacked = LZ4_decompress_safe(reinterpret_cast<const char*>(packed.data()),
                                              reinterpret_cast<char*>(bitmap.Row(0)),
-                                             static_cast<int>(packedSize), static_cast<int>(pixelBytes));
+                                             static_cast<int>(packed.size()), static_cast<int>(pixelBytes));
     if (unpacked != static_cast<int>(pixelBytes)) Fail("damaged packed pixels");
     return bitmap;
+}
+
+/// One LZ4 block of the pixels, appended to `file`; returns its size.
+std::uint32_t AppendBlock(const Bitmap& bitmap, Bytes& file) {
+    const auto pixelBytes = static_cast<int>(static_cast<std::size_t>(bitmap.Width()) *
+                                             static_cast<std::size_t>(bitmap.Height()) * sizeof(Pixel));
+    const std::size_t start = file.size();
+    file.resize(start + static_cast<std::size_t>(LZ4_compressBound(pixelBytes)));
+    const int packed = LZ4_compress_HC(reinterpret_cast<const char*>(bitmap.Row(0)),
+                                       reinterpret_cast<char*>(file.data() + start), pixelBytes,
+                                       static_cast<int>(file.size() - start), LZ4HC_CLEVEL_DEFAULT);
+    if (packed <= 0) Fail("the pixels cannot be packed");
+    file.resize(start + static_cast<std::size_t>(packed));
+    return static_cast<std::uint32_t>(packed);
+}
+
+void AppendFourBytes(std::uint32_t number, Bytes& file) {
+    const std::size_t at = file.size();
+    file.resize(at + sizeof number);
+    std::memcpy(file.data() + at, &number, sizeof number);
 }
 
 }  // namespace
@@ -110,8 +159,12 @@ std::optional<PictureHeader> ReadPictureHeader(ByteView file) {
         const auto side = [&](std::size_t at) {
             return static_cast<int>(std::min<std::uint32_t>(FourBytesAt(file, at), 1 << 16));
         };
-        return PictureHeader{side(kPackedStart.size()), side(kPackedStart.size() + 4),
-                             text.ends_with(kPackedEnd)};
+        const bool looksWhole = text.ends_with(kPackedEnd);
+        const std::size_t countAt = file.size() - kPackedEnd.size() - sizeof(std::uint32_t);
+        const std::uint32_t count =
+            looksWhole && countAt >= kPackedHeaderSize ? FourBytesAt(file, countAt) : 0;
+        return PictureHeader{side(kPackedStart.size()), side(kPackedStart.size() + 4), looksWhole,
+                             static_cast<int>(std::clamp<std::uint32_t>(count, 1, kMostHalvings + 1) - 1)};
     }
     if (text.size() < 24 || !text.starts_with("\x89PNG") || text.substr(12, 4) != "IHDR") return std::nullopt;
     // A side of more than two bytes only needs to come out as too large.
@@ -122,7 +175,18 @@ std::optional<PictureHeader> ReadPictureHeader(ByteView file) {
 }
 
 Bitmap DecodePicture(ByteView file) {
-    Bitmap bitmap = IsJpeg(file) ? DecodeJpeg(file) : IsPacked(file) ? DecodePacked(file) : DecodePng(file);
+    Bitmap bitmap = IsJpeg(file)     ? DecodeJpeg(file)
+                    : IsPacked(file) ? DecodePacked(file, PackedBlocks(file), 0)
+                                     : DecodePng(file);
+    bitmap.Survey();
+    return bitmap;
+}
+
+std::optional<Bitmap> DecodeHalvedPicture(ByteView file, int halvings) {
+    if (!IsPacked(file) || halvings < 0) return std::nullopt;
+    const std::vector<ByteView> blocks = PackedBlocks(file);
+    if (static_cast<std::size_t>(halvings) >= blocks.size()) return std::nullopt;
+    Bitmap bitmap = DecodePacked(file, blocks, halvings);
     bitmap.Survey();
     return bitmap;
 }
@@ -149,20 +213,21 @@ Bytes EncodePng(const Bitmap& bitmap) {
     return file;
 }
 
-Bytes PackPixels(const Bitmap& bitmap) {
+Bytes PackPixels(const Bitmap& bitmap, int halvings) {
     const auto width = static_cast<std::uint32_t>(bitmap.Width());
     const auto height = static_cast<std::uint32_t>(bitmap.Height());
-    const auto pixelBytes = static_cast<int>(std::size_t{width} * height * sizeof(Pixel));
-    Bytes file(kPackedHeaderSize + static_cast<std::size_t>(LZ4_compressBound(pixelBytes)));
+    Bytes file(kPackedHeaderSize);
     std::memcpy(file.data(), kPackedStart.data(), kPackedStart.size());
     std::memcpy(file.data() + kPackedStart.size(), &width, sizeof width);
     std::memcpy(file.data() + kPackedStart.size() + 4, &height, sizeof height);
-    const int packed =
-        LZ4_compress_HC(reinterpret_cast<const char*>(bitmap.Row(0)),
-                        reinterpret_cast<char*>(file.data() + kPackedHeaderSize), pixelBytes,
-                        static_cast<int>(file.size() - kPackedHeaderSize), LZ4HC_CLEVEL_DEFAULT);
-    if (packed <= 0) Fail("the pixels cannot be packed");
-    file.resize(kPackedHeaderSize + static_cast<std::size_t>(packed));
+    std::vector<std::uint32_t> sizes{AppendBlock(bitmap, file)};
+    Bitmap half;
+    for (int level = 1; level <= std::min(halvings, kMostHalvings); ++level) {
+        half = (level == 1 ? bitmap : half).Halved();
+        sizes.push_back(AppendBlock(half, file));
+    }
+    for (const std::uint32_t size : sizes) AppendFourBytes(size, file);
+    AppendFourBytes(static_cast<std::uint32_t>(sizes.size()), file);
     file.insert(file.end(), kPackedEnd.begin(), kPackedEnd.end());
     return file;
 }

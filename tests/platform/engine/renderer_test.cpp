@@ -243,6 +243,44 @@ TEST_F(RendererTest, PackedPixelsAreThoseOfTheirPictureAndComeFirst) {
     EXPECT_EQ(Resources::Load<Texture>("UI/kit/both")->GetPixel(2, 2), kGreen);
 }
 
+TEST_F(RendererTest, PackedHalvingsAreThoseMadeWhileDrawing) {
+    // Odd sides, and pixels that differ from each neighbour.
+    Bitmap picture(37, 23);
+    for (int y = 0; y < 23; ++y) {
+        for (int x = y % 5; x < 37 - y; ++x)
+            picture.Row(y)[x] =
+                ToPixel({x / 37.0f, y / 23.0f, (x * y % 11) / 10.0f, x % 7 == 0 ? 0.4f : 1.0f});
+    }
+    picture.Survey();
+    const Bytes packed = PackPixels(picture, kMostHalvings);
+    ASSERT_EQ(ReadPictureHeader(packed)->halvings, kMostHalvings);
+    ASSERT_FALSE(DecodeHalvedPicture(PackPixels(picture), 1));
+    ASSERT_FALSE(DecodeHalvedPicture(EncodePng(picture), 1));
+
+    Bitmap halved = picture;
+    for (int halvings = 1; halvings <= kMostHalvings; ++halvings) {
+        halved = halved.Halved();
+        const std::optional<Bitmap> stored = DecodeHalvedPicture(packed, halvings);
+        ASSERT_TRUE(stored) << halvings;
+        ASSERT_EQ(stored->Area(), halved.Area()) << halvings;
+        EXPECT_EQ(LargestDifference(*stored, halved), 0) << halvings;
+        EXPECT_EQ(stored->OpaqueCore(), halved.OpaqueCore()) << halvings;
+    }
+
+    // Drawn small, the packed file and the PNG look the same.
+    WriteAsset("UI/kit/packed.pixels", TextOf(packed));
+    WriteAsset("UI/kit/plain.png", TextOf(EncodePng(picture)));
+    const Ref<Texture> fromPacked = Resources::Load<Texture>("UI/kit/packed");
+    const Ref<Texture> fromPng = Resources::Load<Texture>("UI/kit/plain");
+    for (const float scale : {0.4f, 0.2f, 0.1f, 0.05f, 0.01f}) {
+        const Rect small{3, 3, 37 * scale * 10, 23 * scale * 10};
+        Draw([&] { list.AddPicture({}, fromPng, small, {.slices = {2, 2, 2, 2}}); });
+        const Bitmap expected = renderer.Frame();
+        Draw([&] { list.AddPicture({}, fromPacked, small, {.slices = {2, 2, 2, 2}}); });
+        EXPECT_EQ(LargestDifference(renderer.Frame(), expected), 0) << scale;
+    }
+}
+
 TEST_F(RendererTest, TheSurveyFindsWhatEachRowShowsAndItsLongestOpaqueRun) {
     // Clear, translucent and opaque pixels; the runs straddle groups of four.
     const struct {
@@ -298,8 +336,19 @@ TEST_F(RendererTest, TexturesRefuseFaultyFilesAndWritesToSharedOnes) {
     taller.at(8) = 13;
     Bytes damaged = packed;
     damaged.at(20) = 0xff;
+    const Bytes withHalvings = PackPixels(*framed->Pixels(), 2);
+    Bytes noBlocks = withHalvings;
+    noBlocks.at(noBlocks.size() - 8) = 0;
+    Bytes moreBlocks = withHalvings;
+    moreBlocks.at(moreBlocks.size() - 8) = 4;
+    Bytes longerBlock = withHalvings;
+    longerBlock.at(longerBlock.size() - 20) += 1;
     for (const Bytes& file : {taller, damaged, Bytes(packed.begin(), packed.begin() + 12)})
         EXPECT_THROW(DecodePicture(file), std::runtime_error);
+    for (const Bytes& file : {noBlocks, moreBlocks, longerBlock}) {
+        EXPECT_THROW(DecodePicture(file), std::runtime_error);
+        EXPECT_THROW(DecodeHalvedPicture(file, 1), std::runtime_error);
+    }
 
     EXPECT_THROW(framed->SetPixel(0, 0, kGreen), std::logic_error);
     const Ref<Texture> copy = framed->Copy({4, 4, 50, 50});
