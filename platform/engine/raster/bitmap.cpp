@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/engine/raster/spans.h"
 
@@ -16,8 +17,9 @@ float Unit(float channel) {
     return channel > 0 ? std::min(channel, 1.0f) : 0;
 }
 
-std::vector<Pixel> FilledPixels(std::size_t count, Pixel fill) {
-    std::vector<Pixel> pixels;
+/// Filled unless `fill` is empty.
+Bitmap::Pixels FreshPixels(std::size_t count, std::optional<Pixel> fill) {
+    Bitmap::Pixels pixels;
     pixels.reserve(count);
     // A large picture's pages come cheaper in one call than by a fault each. Where the call fails, they
     // fault.
@@ -29,7 +31,7 @@ std::vector<Pixel> FilledPixels(std::size_t count, Pixel fill) {
                 MADV_POPULATE_WRITE);
     }
     pixels.resize(count);
-    if (fill != 0) std::ranges::fill(pixels, fill);
+    if (fill) std::ranges::fill(pixels, *fill);
     return pixels;
 }
 
@@ -39,6 +41,8 @@ Bitmap::RowSpans SurveyRow(const Pixel* row, int width) {
     while (spans.begin < spans.end && row[spans.begin] == 0) ++spans.begin;
     spans.opaqueBegin = spans.opaqueEnd = spans.begin;
     for (int x = spans.begin; x < spans.end; ++x) {
+        // Four at a time over what is not opaque, where the alpha of their OR is not either.
+        while (x + 4 <= spans.end && (row[x] | row[x + 1] | row[x + 2] | row[x + 3]) < kOpaque) x += 4;
         const int first = x;
         // Four at a time, whose alphas are all opaque when the alpha of their AND is.
         while (x + 4 <= spans.end && (row[x] & row[x + 1] & row[x + 2] & row[x + 3]) >= kOpaque) x += 4;
@@ -69,7 +73,13 @@ Color ToColor(Pixel pixel) {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(width),
       height_(height),
-      pixels_(FilledPixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)),
+      pixels_(FreshPixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)),
+      spans_(static_cast<std::size_t>(height), {.end = width}) {}
+
+Bitmap::Bitmap(int width, int height, Unfilled)
+    : width_(width),
+      height_(height),
+      pixels_(FreshPixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), std::nullopt)),
       spans_(static_cast<std::size_t>(height), {.end = width}) {}
 
 void Bitmap::Fill(const PixelRect& area, Pixel pixel) {
@@ -83,7 +93,7 @@ void Bitmap::SetRgba(const std::uint8_t* rows, int pitch) {
 }
 
 Bitmap Bitmap::Halved() const {
-    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2, Unfilled{});
     for (int y = 0; y < half.height_; ++y) {
         const Pixel* upper = Row(2 * y);
         const Pixel* lower = Row(std::min(2 * y + 1, height_ - 1));

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/geometry.h"
@@ -28,8 +30,12 @@ public:
         int end = 0;
     };
 
+    /// For a bitmap whose every pixel is written before it is read: its memory is not cleared first.
+    struct Unfilled {};
+
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = 0);
+    Bitmap(int width, int height, Unfilled);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -56,12 +62,29 @@ public:
     /// A large rectangle of opaque pixels, possibly empty.
     const PixelRect& OpaqueCore() const { return opaqueCore_; }
 
+    /// Leaves a new pixel as it is, so that a large bitmap can be written in one pass.
+    template <class Value>
+    struct PixelAllocator : std::allocator<Value> {
+        template <class Other>
+        struct rebind {
+            using other = PixelAllocator<Other>;
+        };
+        template <class Made, class... Arguments>
+        void construct(Made* made, Arguments&&... arguments) {
+            if constexpr (sizeof...(Arguments) == 0)
+                ::new (static_cast<void*>(made)) Made;
+            else
+                ::new (static_cast<void*>(made)) Made(std::forward<Arguments>(arguments)...);
+        }
+    };
+    using Pixels = std::vector<Pixel, PixelAllocator<Pixel>>;
+
 private:
     PixelRect FindOpaqueCore() const;
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    Pixels pixels_;
     std::vector<RowSpans> spans_;
     PixelRect opaqueCore_;
 };

@@ -255,7 +255,7 @@ Layer LayerMaker::MakePicture(const DrawCommand& command, const Matrix& transfor
                 .across = across,
                 .down = down};
 
-    Bitmap scaled(print.width, print.height);
+    Bitmap scaled(print.width, print.height, Bitmap::Unfilled{});
     const auto pixels = source();
     Stretcher stretcher(*pixels, across, down, scaled.Area());
     for (int y = 0; y < print.height; ++y) stretcher.Row(y, scaled.Row(y));

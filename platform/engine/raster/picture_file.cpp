@@ -122,7 +122,7 @@ Bitmap DecodePacked(ByteView file, const std::vector<ByteView>& blocks, int halv
     const std::size_t pixelBytes =
         static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height) * sizeof(Pixel);
     if (pixelBytes > packed.size() * kLargestLz4Growth) Fail("packed pixels of an impossible size");
-    Bitmap bitmap(area.width, area.height);
+    Bitmap bitmap(area.width, area.height, Bitmap::Unfilled{});
     const int unpacked = LZ4_decompress_safe(reinterpret_cast<const char*>(packed.data()),
                                              reinterpret_cast<char*>(bitmap.Row(0)),
                                              static_cast<int>(packed.size()), static_cast<int>(pixelBytes));
