@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/engine/raster/pixel_cache.h"
@@ -30,16 +31,54 @@ bool IsOnEdge(const GlyphMask& mask, int x, int y) {
            at[-width] == 0 || at[width] == 0;
 }
 
+// Compiler vector types, as in the inner loops of drawing: eight coverages at a time, in 16 bits each.
+using Coverages = std::uint8_t __attribute__((vector_size(8)));
+using Wide = std::int16_t __attribute__((vector_size(16)));
+constexpr int kLanes = 8;
+
+/// Raises each of `count` coverages to the disc's reach beyond `coverage`, but no further than full.
+void Raise(std::uint8_t* to, const std::int16_t* reach, int coverage, int count) {
+    int column = 0;
+    for (; column + kLanes <= count; column += kLanes) {
+        Coverages bytes;
+        std::memcpy(&bytes, to + column, sizeof bytes);
+        Wide wide;
+        std::memcpy(&wide, reach + column, sizeof wide);
+        wide += static_cast<std::int16_t>(coverage);
+        const Wide full = Wide{} + 255;
+        const Wide isBelowFull = wide < full;
+        wide = (wide & isBelowFull) | (full & ~isBelowFull);
+        const Wide old = __builtin_convertvector(bytes, Wide);
+        const Wide isHigher = old > wide;
+        bytes = __builtin_convertvector((old & isHigher) | (wide & ~isHigher), Coverages);
+        std::memcpy(to + column, &bytes, sizeof bytes);
+    }
+    for (; column < count; ++column)
+        to[column] = static_cast<std::uint8_t>(std::clamp<int>(reach[column] + coverage, to[column], 255));
+}
+
 /// Rolls a disc along the glyph's edge. A pixel's coverage tells how far the edge runs beyond its centre,
 /// which keeps the result smooth; unlike a stroked path it cannot tear where letters have small holes.
 GlyphMask Fattened(const GlyphMask& glyph, float spread) {
     if (glyph.box.IsEmpty()) return {};
     const int margin = static_cast<int>(std::ceil(spread));
     const int side = 2 * margin + 1;
-    std::vector<int> disc;
+    std::vector<std::int16_t> disc;
+    // Of each row of the disc, the columns that can raise a pixel: elsewhere even full coverage stays at 0.
+    std::vector<std::pair<int, int>> reaching;
     for (int y = -margin; y <= margin; ++y) {
-        for (int x = -margin; x <= margin; ++x)
-            disc.push_back(static_cast<int>((spread - std::sqrt(static_cast<float>(x * x + y * y))) * 255));
+        int begin = side;
+        int end = 0;
+        for (int x = -margin; x <= margin; ++x) {
+            const auto reach =
+                static_cast<int>((spread - std::sqrt(static_cast<float>(x * x + y * y))) * 255);
+            disc.push_back(static_cast<std::int16_t>(std::max(reach, -255)));
+            if (reach + 255 > 0) {
+                begin = std::min(begin, x + margin);
+                end = x + margin + 1;
+            }
+        }
+        reaching.emplace_back(begin, std::max(begin, end));
     }
 
     const PixelRect& box = glyph.box;
@@ -50,12 +89,10 @@ GlyphMask Fattened(const GlyphMask& glyph, float spread) {
         for (int x = 0; x < box.width; ++x) {
             if (!IsOnEdge(glyph, x, y)) continue;
             const int coverage = glyph.Row(y)[x];
-            const int* reach = disc.data();
             for (int row = 0; row < side; ++row) {
-                std::uint8_t* to = fat.Row(y + row) + x;
-                for (int column = 0; column < side; ++column)
-                    to[column] =
-                        static_cast<std::uint8_t>(std::clamp<int>(*reach++ + coverage, to[column], 255));
+                const auto [begin, end] = reaching[static_cast<std::size_t>(row)];
+                Raise(fat.Row(y + row) + x + begin,
+                      disc.data() + static_cast<std::ptrdiff_t>(row) * side + begin, coverage, end - begin);
             }
         }
     }
