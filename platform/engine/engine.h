@@ -69,8 +69,8 @@ public:
     void Step(double seconds);
     /// One such frame.
     void StepFrame();
-    /// Spends the real time until `until` between two frames, as `onRest` says, and is true when it ends early
-    /// because the answers that were due have come: the next frame should then handle them at once. Not
+    /// Spends the real time until `until` between two frames, as `onRest` says, and is true when it ends
+    /// early because the answers that were due have come: the next frame should then handle them at once. Not
     /// inside a frame.
     bool Rest(std::chrono::steady_clock::time_point until);
 

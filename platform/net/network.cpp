@@ -49,9 +49,8 @@ private:
     }
 
     bool IsAnswerDue() const {
-        return std::any_of(tasks_.begin(), tasks_.end(), [](const Ref<NetworkTask>& task) {
-            return task->secondsLeft_.has_value();
-        });
+        return std::any_of(tasks_.begin(), tasks_.end(),
+                           [](const Ref<NetworkTask>& task) { return task->secondsLeft_.has_value(); });
     }
 
     void WaitForAnswers(double seconds) {
