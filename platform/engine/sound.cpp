@@ -7,8 +7,10 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/base/library.h"
 #include "platform/base/log.h"
@@ -116,6 +118,44 @@ struct Output : ProcessWide<Output> {
     std::shared_ptr<SoundDevice> device;
 };
 
+/// The length of a plain PCM wave, from its header alone; empty for any other file, which SDL then reads
+/// whole.
+std::optional<double> SecondsOfPcmWave(SDL_RWops* stream) {
+    constexpr Uint16 kPcm = 1;
+    char id[4];
+    const auto readId = [&](std::string_view expected = {}) {
+        return SDL_RWread(stream, id, 1, 4) == 4 && (expected.empty() || expected == std::string_view(id, 4));
+    };
+    if (!readId("RIFF")) return std::nullopt;
+    SDL_ReadLE32(stream);
+    if (!readId("WAVE")) return std::nullopt;
+    std::optional<Uint32> bytesPerSecond;
+    while (readId()) {
+        const std::string_view chunk(id, 4);
+        const Uint32 size = SDL_ReadLE32(stream);
+        const Sint64 next = SDL_RWtell(stream) + size + (size & 1);
+        if (chunk == "fmt " && size >= 16) {
+            const Uint16 kind = SDL_ReadLE16(stream);
+            const Uint16 channels = SDL_ReadLE16(stream);
+            const Uint32 rate = SDL_ReadLE32(stream);
+            const Uint32 byteRate = SDL_ReadLE32(stream);
+            SDL_ReadLE16(stream);
+            const Uint16 bits = SDL_ReadLE16(stream);
+            const bool isPlain = kind == kPcm && channels > 0 && rate > 0 && bits > 0 && bits <= 32 &&
+                                 bits % 8 == 0 && byteRate == rate * channels * (bits / 8u);
+            if (!isPlain) return std::nullopt;
+            bytesPerSecond = byteRate;
+        } else if (chunk == "data") {
+            // A cut file plays what it has.
+            const Sint64 left = SDL_RWsize(stream) - SDL_RWtell(stream);
+            if (!bytesPerSecond || left < 0) return std::nullopt;
+            return static_cast<double>(std::min<Sint64>(size, left)) / *bytesPerSecond;
+        }
+        if (SDL_RWseek(stream, next, RW_SEEK_SET) < 0) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
@@ -168,6 +208,7 @@ Ref<AudioClip> AudioClip::FromFile(const std::string& path) {
 }
 
 Ref<AudioClip> AudioClip::Read(SDL_RWops* stream) {
+    if (!stream) throw std::runtime_error(SDL_GetError());
     const Ref<AudioClip> clip = Make<AudioClip>();
     SDL_AudioSpec format{};
     Uint32 size = 0;
@@ -178,8 +219,14 @@ Ref<AudioClip> AudioClip::Read(SDL_RWops* stream) {
         device->mix.QuerySpec(&format.freq, &format.format, &channels);
         format.channels = static_cast<Uint8>(channels);
         size = clip->samples_->chunk->alen;
+    } else if (const std::optional<double> seconds = SecondsOfPcmWave(stream)) {
+        // Without a device only the length counts, and music is long.
+        SDL_RWclose(stream);
+        clip->length_ = static_cast<float>(*seconds);
+        return clip;
     } else {
         Uint8* data = nullptr;
+        SDL_RWseek(stream, 0, RW_SEEK_SET);
         if (!SDL_LoadWAV_RW(stream, 1, &format, &data, &size)) throw std::runtime_error(SDL_GetError());
         SDL_FreeWAV(data);
     }
