@@ -53,6 +53,15 @@ std::string HostOf(const tcp::endpoint& endpoint) {
     return name + ":" + std::to_string(endpoint.port());
 }
 
+std::string RemoteAddressOf(const Socket& socket) {
+    error_code error;
+    asio::ip::address address = socket.remote_endpoint(error).address();
+    if (error) return "";
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    return address.to_string();
+}
+
 asio::ip::address AddressOf(const std::string& name, asio::io_context& io) {
     error_code error;
     const asio::ip::address address = asio::ip::make_address(name, error);
@@ -73,6 +82,10 @@ bool IsPlainHost(std::string_view host) {
 }
 
 }  // namespace
+
+bool IsOwnMachine(std::string_view remoteAddress) {
+    return remoteAddress == "127.0.0.1" || remoteAddress == "::1";
+}
 
 struct Listener::State {
     State(Receiver& receiver, double strangerSeconds) : receiver(receiver), strangerTime(strangerSeconds) {}
@@ -98,7 +111,11 @@ struct Listener::State {
 class Listener::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(State& state, Socket socket)
-        : arrivalTime(state.polledTime), state_(state), id_(++state.lastId), stream_(std::move(socket)) {}
+        : arrivalTime(state.polledTime),
+          remoteAddress(RemoteAddressOf(socket)),
+          state_(state),
+          id_(++state.lastId),
+          stream_(std::move(socket)) {}
 
     void Start() {
         state_.strangers[id_] = shared_from_this();
@@ -125,6 +142,7 @@ public:
     }
 
     const std::chrono::duration<double> arrivalTime;
+    const std::string remoteAddress;
 
 private:
     /// The completion of every operation: the next step, or the end of the connection.
@@ -165,10 +183,12 @@ private:
             error_code ignored;
             host = HostOf(stream_.next_layer().local_endpoint(ignored));
         }
+        // Open already, so that the receiver can ask for its remote address.
+        state_.open[id_] = shared_from_this();
         if (!state_.receiver.OnOpened(id_, host)) {
+            state_.open.erase(id_);
             return End();
         }
-        state_.open[id_] = shared_from_this();
         Read();
     }
 
@@ -273,6 +293,11 @@ void Listener::Wait(double seconds) {
 
 void Listener::Admit(ConnectionId id) {
     state_->strangers.erase(id);
+}
+
+std::string Listener::RemoteAddress(ConnectionId id) const {
+    const auto found = state_->open.find(id);
+    return found == state_->open.end() ? "" : found->second->remoteAddress;
 }
 
 void Listener::Send(ConnectionId id, Bytes message) {

@@ -11,6 +11,11 @@ namespace server {
 
 using ConnectionId = std::uint64_t;
 
+/// Whether a peer at this remote address, as `Listener::RemoteAddress` gives it, is this machine's own
+/// default: a program here that connects to any loopback address comes from 127.0.0.1 or ::1 unless it binds
+/// another. Such peers are many only in tests and trials, so no limit per address applies to them.
+bool IsOwnMachine(std::string_view remoteAddress);
+
 struct HttpReply {
     int status = 404;
     std::string contentType = "text/plain";
@@ -51,6 +56,10 @@ public:
     /// Until a connection is admitted it is a stranger. Strangers are few: while there are too many,
     /// newcomers are turned away before their upgrade, and a stranger is closed after a while.
     void Admit(ConnectionId id);
+
+    /// The peer's IP address, "203.0.113.5" or "2001:db8::5" (an IPv4 one mapped into IPv6 as IPv4), or
+    /// empty for a connection that is gone.
+    std::string RemoteAddress(ConnectionId id) const;
 
     /// Both do nothing for a connection that is gone.
     void Send(ConnectionId id, platform::Bytes message);

@@ -133,6 +133,8 @@ public:
 private:
     struct Session {
         std::string host;
+        /// The peer's, from `Listener::RemoteAddress`; see `IsOwnMachine`.
+        std::string remoteAddress;
         /// Empty until the login.
         std::string uid;
         bool hasSentUnreadable = false;
@@ -142,7 +144,7 @@ private:
 
     bool OnOpened(ConnectionId id, std::string_view host) override {
         if (faults.refusesConnections) return false;
-        sessions[id] = {.host = std::string(host)};
+        sessions[id] = {.host = std::string(host), .remoteAddress = listener.RemoteAddress(id)};
         return true;
     }
 
