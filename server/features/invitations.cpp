@@ -17,6 +17,13 @@ constexpr int kCommission = 50;
 constexpr int kCommissionSeconds = 30 * 60;
 /// How long a simulated player takes to follow an invitation.
 constexpr int kArrivalSeconds = 20;
+/// Anybody may open accounts and enter a code, so what friends bring is bounded. Their number also bounds
+/// the work and the size of every reply that lists them.
+constexpr size_t kMostFriends = 100;
+/// Friends beyond these join without a reward; active ones beyond these earn nothing more that day.
+constexpr int kMostPaidFriendsPerDay = 10;
+constexpr int kMostCommissionPerDay =
+    kMostPaidFriendsPerDay * kCommission * (kSecondsPerDay / kCommissionSeconds);
 
 /// For a day after a login or a wake-up.
 bool IsActive(World& world, const InvitedFriend& invited) {
@@ -24,20 +31,42 @@ bool IsActive(World& world, const InvitedFriend& invited) {
     return world.now - std::max(loginTime, invited.wakeTime) < kSecondsPerDay;
 }
 
+/// As many as the cap: an account that gained more before there was one keeps its first.
+std::vector<InvitedFriend>& FriendsOf(Player player) {
+    std::vector<InvitedFriend>& friends = player.State<Invitations>().friends;
+    if (friends.size() > kMostFriends) friends.erase(friends.begin() + kMostFriends, friends.end());
+    return friends;
+}
+
 bool HasFriend(Player player, const std::string& uid) {
-    return std::ranges::count(player.State<Invitations>().friends, uid, &InvitedFriend::uid) != 0;
+    return std::ranges::count(FriendsOf(player), uid, &InvitedFriend::uid) != 0;
+}
+
+bool HasRoomForFriend(Player player) {
+    return FriendsOf(player).size() < kMostFriends;
+}
+
+/// What friends have paid this player today.
+FriendsPay& PaidToday(Player player) {
+    FriendsPay& paid = player.State<Invitations>().paid;
+    if (paid.day != player.world.Today()) paid = {.day = player.world.Today()};
+    return paid;
 }
 
 void AddFriend(Player inviter, Player invited) {
     const World& world = inviter.world;
-    inviter.State<Invitations>().friends.push_back(
-        {.uid = invited.uid, .joinTime = world.now, .pending = kWelcomeCommission, .earnTime = world.now});
+    const bool isPaid = PaidToday(inviter).friends++ < kMostPaidFriendsPerDay;
+    FriendsOf(inviter).push_back({.uid = invited.uid,
+                                  .joinTime = world.now,
+                                  .pending = isPaid ? kWelcomeCommission : 0,
+                                  .earnTime = world.now});
+    inviter.PushInfo({C2S_info::field_basic, C2S_info::field_invite, C2S_info::field_invite_wakeup});
+    if (!isPaid) return;
     if (inviter.State<Account>().gifts_switch) {
         inviter.GrantCash(world.data.conf->invite->USD);
     } else {
         inviter.GrantCredit(world.data.Row("Common", "key", "InviteReward")["value"].AsInt());
     }
-    inviter.PushInfo({C2S_info::field_basic, C2S_info::field_invite, C2S_info::field_invite_wakeup});
 }
 
 S2C_invited_data EnterCode(Player player, const C2S_invited_data& request) {
@@ -48,6 +77,7 @@ S2C_invited_data EnterCode(Player player, const C2S_invited_data& request) {
     const std::optional<Player> inviter = player.world.FindPlayerByInviteCode(request.code.Str());
     Require(inviter.has_value(), "UNKNOWN CODE");
     Require(inviter->uid != player.uid, "OWN CODE");
+    Require(HasRoomForFriend(*inviter), "TOO MANY FRIENDS");
 
     account.personal.invited = 1;
     player.GrantCredit(TruncateToInt(player.world.data.conf->invite->invited_credit));
@@ -59,13 +89,13 @@ S2C_invited_data EnterCode(Player player, const C2S_invited_data& request) {
 }
 
 void WakeUp(Player player) {
-    for (InvitedFriend& invited : player.State<Invitations>().friends) {
+    for (InvitedFriend& invited : FriendsOf(player)) {
         if (!IsActive(player.world, invited)) invited.wakeTime = invited.earnTime = player.world.now;
     }
 }
 
 void Collect(Player player) {
-    for (InvitedFriend& invited : player.State<Invitations>().friends) {
+    for (InvitedFriend& invited : FriendsOf(player)) {
         player.GrantCredit(invited.pending);
         invited.commission += std::exchange(invited.pending, 0);
     }
@@ -83,6 +113,7 @@ void BringSimulatedFriend(Player player) {
     if (invitations.arrivalTime == 0) invitations.arrivalTime = world.now + kArrivalSeconds;
     if (world.now < invitations.arrivalTime) return;
     invitations.arrivalTime = 0;
+    if (!HasRoomForFriend(player)) return;
 
     const std::string admirerUid = std::exchange(invitations.admirerUid, {});
     if (!admirerUid.empty() && !HasFriend(player, admirerUid)) return AddFriend(player, {world, admirerUid});
@@ -94,9 +125,12 @@ void BringSimulatedFriend(Player player) {
 
 void EarnCommissions(Player player) {
     bool hasEarned = false;
-    for (InvitedFriend& invited : player.State<Invitations>().friends) {
+    for (InvitedFriend& invited : FriendsOf(player)) {
         if (player.world.now - invited.earnTime < kCommissionSeconds || !IsActive(player.world, invited))
             continue;
+        FriendsPay& paid = PaidToday(player);
+        if (paid.commission >= kMostCommissionPerDay) break;
+        paid.commission += kCommission;
         invited.earnTime = player.world.now;
         invited.pending += kCommission;
         hasEarned = true;
@@ -115,7 +149,7 @@ void FillInvite(Player player, S2C_info_data& info) {
     Invite invite{.code = player.InviteCode(),
                   .history = MakeList<Ref<History>>(),
                   .tasks = Make<Tasks>(Tasks{.tasks = MakeList<Ref<InviteTask>>()})};
-    for (const InvitedFriend& invited : player.State<Invitations>().friends) {
+    for (const InvitedFriend& invited : FriendsOf(player)) {
         ++invite.count;
         invite.credit += invited.commission;
         // The friend's real id would let the inviter log in as the friend.
@@ -127,7 +161,7 @@ void FillInvite(Player player, S2C_info_data& info) {
 
 void FillFriends(Player player, S2C_info_data& info) {
     info.rank_commision = MakeList<Ref<WakeUpCommission>>();
-    for (const InvitedFriend& invited : player.State<Invitations>().friends) {
+    for (const InvitedFriend& invited : FriendsOf(player)) {
         const Player other(player.world, invited.uid);
         const auto pending = Make<OrderedMap<std::string, int>>();
         pending->Set("credit", invited.pending);
@@ -140,7 +174,7 @@ void FillFriends(Player player, S2C_info_data& info) {
 
 void FillWakeUp(Player player, S2C_info_data& info) {
     InviteWakeup_summary summary;
-    for (const InvitedFriend& invited : player.State<Invitations>().friends) {
+    for (const InvitedFriend& invited : FriendsOf(player)) {
         ++summary.count;
         summary.active += IsActive(player.world, invited);
         summary.credit += invited.commission;

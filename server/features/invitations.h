@@ -18,6 +18,16 @@ struct InvitedFriend {
     RECORD_FIELDS(InvitedFriend, uid, joinTime, commission, pending, wakeTime, earnTime)
 };
 
+/// What friends have paid their inviter on one day.
+struct FriendsPay {
+    int day = 0;
+    /// Who joined that day, paid or not.
+    int friends = 0;
+    int commission = 0;
+
+    RECORD_FIELDS(FriendsPay, day, friends, commission)
+};
+
 struct Invitations {
     static constexpr const char* kRecord = "invitations";
 
@@ -28,8 +38,9 @@ struct Invitations {
     int answeredShares = 0;
     /// When the next simulated player joins; 0 while none is on the way.
     int arrivalTime = 0;
+    FriendsPay paid;
 
-    RECORD_FIELDS(Invitations, friends, admirerUid, answeredShares, arrivalTime)
+    RECORD_FIELDS(Invitations, friends, admirerUid, answeredShares, arrivalTime, paid)
 };
 
 }  // namespace server

@@ -16,6 +16,7 @@
 #include "platform/base/text.h"
 #include "platform/engine/engine.h"
 #include "platform/net/web_socket.h"
+#include "server/features/invitations.h"
 #include "server/features/raffle.h"
 #include "tests/server/server_test.h"
 #include "tests/support/long_run.h"
@@ -245,6 +246,42 @@ TEST_F(HostileClientTest, AFullBalanceDoesNotWrapAround) {
     const auto rich = LogIn();
     Edit(rich, [](Player player) { player.State<Account>().credit = INT32_MAX - 1; });
     EXPECT_EQ((rich->Ask<C2S_invited, S2C_invited>({.code = "LUCKY7"}).credit), INT32_MAX);
+}
+
+// Anybody may open accounts and enter a code. What they bring the inviter, and what the inviter's account
+// info costs the server, stays bounded.
+TEST_F(HostileClientTest, ShamFriendsAreFewAndADayOfThemPaysLittle) {
+    Leap(kSecondsPerDay - Now() % kSecondsPerDay + 60);
+    const auto inviter = LogIn();
+    Edit(inviter, [](Player player) { player.State<Account>().gifts_switch = false; });
+    const auto befriend = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(LogIn()->ErrorOf<C2S_invited>({.code = inviter->login.invite_code}), "");
+    };
+    const auto summary = [&] { return *inviter->GetInfo({"invite_wakeup"}).invite_wakeup->summary; };
+
+    // Ten a day are paid, 1,000 diamonds and 200 pending each.
+    befriend(24);
+    EXPECT_EQ(inviter->GetBasic().credit, 11'000);
+    EXPECT_EQ(summary().pending, 2'000);
+    // All 24 stay active; over 20 hours they would earn 48,000.
+    for (int step = 0; step < 40; ++step) Leap(30 * 60);
+    EXPECT_EQ(summary().pending, 2'000 + 24'000);
+
+    Leap(kSecondsPerDay);
+    befriend(76);
+    EXPECT_EQ(inviter->GetBasic().credit, 21'000);
+    EXPECT_EQ(LogIn()->ErrorOf<C2S_invited>({.code = inviter->login.invite_code}), "TOO MANY FRIENDS");
+
+    // An account that gained more before there was a cap is answered as if it held no more than that.
+    Edit(inviter, [](Player player) {
+        std::vector<InvitedFriend>& friends = player.State<Invitations>().friends;
+        friends.resize(2'000, friends.front());
+    });
+    const S2C_info_data info = inviter->GetInfo({"invite", "invite_wakeup", "rank_commision"});
+    EXPECT_EQ(info.invite->history->size(), 100u);
+    EXPECT_EQ(info.invite_wakeup->summary->count, 100);
+    EXPECT_EQ(info.rank_commision->size(), 100u);
 }
 
 TEST_F(HostileClientTest, PreferencesCannotBeBloated) {
