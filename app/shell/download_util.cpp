@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/net/http_mgr.h"
 #include "platform/base/log.h"
 #include "platform/engine/texture.h"
 #include "platform/net/http.h"
@@ -14,7 +15,9 @@ void DownloadUtil::DownloadImage(const std::string& url, Action<const Ref<Sprite
         const auto onDone = [this, url, isCache](const HttpResponse& response) {
             OnDownloaded(url, response, isCache);
         };
-        if (!downLoadingDic.contains(url)) SendHttpRequest({.url = url}, {this, onDone});
+        // The address may come from another player, whose peer may never answer.
+        if (!downLoadingDic.contains(url))
+            SendHttpRequest({.url = url, .timeout = HttpMgr::DefaultTimeout}, {this, onDone});
         downLoadingDic[url].Add(std::move(callback));
     } catch (const std::exception& error) {
         Log::Error(Format("[HttpMgr] DownloadSprite() error : {0}", error.what()));

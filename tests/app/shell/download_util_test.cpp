@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/net/http_mgr.h"
 #include "platform/engine/texture.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/loopback_peer.h"
@@ -32,6 +33,25 @@ TEST_F(DownloadUtilTest, SharesOneDownloadCachesItAndForgetsAFailure) {
 
     EXPECT_THAT(served, testing::ElementsAre("a3", "b3", "c3"));
     EXPECT_EQ(peer.AcceptRequest(), "");
+}
+
+// A head's address comes from another player, so its peer may take the request and never answer.
+TEST_F(DownloadUtilTest, GivesUpOnAPeerThatNeverAnswers) {
+    LoopbackPeer peer;
+    int served = 0;
+    const auto ask = [&] {
+        DownloadUtil::Instance()->DownloadImage(peer.Url("http", "/head.png"),
+                                                {ProcessOwner(), [&](const Ref<Sprite>&) { ++served; }});
+    };
+    ask();
+    EXPECT_NE(peer.AcceptRequest(), "");
+    Step(HttpMgr::DefaultTimeout + 1);
+    EXPECT_TRUE(Logged("/head.png"));
+
+    ask();
+    EXPECT_NE(peer.Respond("200 OK", TextOf(Texture::Create(3, 2)->EncodePng())), "");
+    Step();
+    EXPECT_EQ(served, 1);
 }
 
 }  // namespace
