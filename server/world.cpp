@@ -1,7 +1,10 @@
 #include "server/world.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "server/database.h"
 
@@ -20,6 +23,17 @@ double RoundCash(double dollars) {
 }
 
 }  // namespace
+
+bool IsAllowedHead(std::string_view url) {
+    if (url.empty()) return true;
+    const std::string host = Settings::Get().Text("asset_host");
+    const bool isUnderHost = std::ranges::any_of(
+        std::array{"http://", "https://"},
+        [&](std::string_view scheme) { return url.starts_with(Format("{0}{1}/", scheme, host)); });
+    // Nothing that a reader could take for the end of the address or of a header line.
+    return isUnderHost &&
+           std::ranges::all_of(url, [](unsigned char c) { return c > ' ' && c < 0x7f && c != '\\'; });
+}
 
 double Dice::Unit() {
     // SplitMix64: unlike the standard distributions, it gives the same numbers with every library.
@@ -44,7 +58,8 @@ std::string Player::Name() const {
 
 std::string Player::HeadUrl() const {
     const Account& account = State<Account>();
-    return IsSimulated() ? world.Url("/heads/" + account.head + ".png") : account.personal.icon.Str();
+    if (IsSimulated()) return world.Url("/heads/" + account.head + ".png");
+    return IsAllowedHead(account.personal.icon.Str()) ? account.personal.icon.Str() : "";
 }
 
 void Player::GrantCredit(int diamonds) const {

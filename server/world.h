@@ -48,6 +48,10 @@ private:
     uint64_t state_;
 };
 
+/// Whether other players' games may fetch this head picture: empty for the default head, or an address under
+/// the game's own asset host.
+bool IsAllowedHead(std::string_view url);
+
 /// What every account has, whatever features it uses.
 struct Account {
     static constexpr const char* kRecord = "account";
@@ -93,7 +97,8 @@ public:
     std::string InviteCode() const;
     /// The nickname, or else the referral code.
     std::string Name() const;
-    /// Empty for the default head. It may hold this run's port, so it is not for storing.
+    /// Empty for the default head. It may hold this run's port, so it is not for storing. One stored before
+    /// `IsAllowedHead` was asked is not given.
     std::string HeadUrl() const;
     bool IsSimulated() const { return !State<Account>().head.empty(); }
 

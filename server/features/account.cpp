@@ -81,7 +81,8 @@ void SetPersonal(Player player, const C2S_set_personal_data& request) {
     };
     Personal& personal = player.State<Account>().personal;
     change(personal.nick, request.nick);
-    change(personal.icon, request.icon);
+    // Every other player's game fetches it, so one from elsewhere is left out, and the rest is still taken.
+    if (IsAllowedHead(request.icon.Str())) change(personal.icon, request.icon);
     change(personal.sex, request.sex);
     change(personal.mobile, request.mobile);
     change(personal.email, request.email);

@@ -284,6 +284,45 @@ TEST_F(HostileClientTest, ShamFriendsAreFewAndADayOfThemPaysLittle) {
     EXPECT_EQ(info.rank_commision->size(), 100u);
 }
 
+// Other players' games fetch a player's head picture, so its address must not lead them elsewhere.
+TEST_F(HostileClientTest, AHeadComesOnlyFromTheGamesOwnAssetHost) {
+    const auto victim = LogIn();
+    const auto cheat = LogIn();
+    cheat->Ask<C2S_invited, S2C_invited>({.code = victim->login.invite_code});
+    const auto iconSeenByVictim = [&] {
+        return victim->GetInfo({"rank_commision"}).rank_commision->at(0)->icon.Str();
+    };
+    const std::string host = Settings::Get().Text("asset_host");
+    const struct {
+        std::string icon;
+        bool isTaken;
+    } cases[] = {
+        {"", true},
+        {"http://" + host + "/heads/a.png", true},
+        {"https://" + host + "/heads/a.png", true},
+        {"http://" + host + ":6379/", false},
+        {"http://" + host + "@evil.example/a.png", false},
+        {"http://" + host + ".evil.example/a.png", false},
+        {"http://192.168.1.1/a.png", false},
+        {"file:///etc/passwd", false},
+        {"http://" + host + "/a.png\r\nHost: evil.example", false},
+        {"HTTP://" + host + "/a.png", false},
+    };
+    for (const auto& [icon, isTaken] : cases) {
+        const std::string old = "http://" + host + "/old.png";
+        Edit(cheat, [&](Player player) { player.State<Account>().personal.icon = old; });
+        EXPECT_EQ(cheat->ErrorOf<C2S_set_personal>({.nick = "Cheat", .icon = icon}), "") << icon;
+        const std::string expected = isTaken ? icon : old;
+        EXPECT_EQ(cheat->GetInfo({"personal"}).personal->icon.Str(), expected) << icon;
+        EXPECT_EQ(iconSeenByVictim(), expected) << icon;
+        EXPECT_EQ(cheat->GetInfo({"personal"}).personal->nick.Str(), "Cheat") << icon;
+    }
+
+    // One that was stored before the rule is shown as the default head.
+    Edit(cheat, [](Player player) { player.State<Account>().personal.icon = "http://127.0.0.2:8080/"; });
+    EXPECT_EQ(iconSeenByVictim(), "");
+}
+
 TEST_F(HostileClientTest, PreferencesCannotBeBloated) {
     client->Send<C2S_preferences>({{"level", 1}, {"_coin", std::string(10'000, '9')}});
     client->Send<C2S_preferences>({{"level", 2}, {"_acc_coin", std::string(10'000, '9')}});
