@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <random>
 #include <set>
@@ -83,6 +84,36 @@ private:
     Delegate<double()> source_;
     double latest_;
     double shift_ = 0;
+};
+
+/// The accounts opened from each remote address within the last hour. Each account takes room on the disk and
+/// anybody may open them, so one address opens only a few; this machine's own peers, such as tests, any
+/// number.
+class AccountOpenings {
+public:
+    bool Allow(const std::string& address, double now) {
+        while (!opened_.empty() && opened_.front().first <= now - kHour) {
+            const auto count = counts_.find(opened_.front().second);
+            if (--count->second == 0) counts_.erase(count);
+            opened_.pop_front();
+        }
+        const auto count = counts_.find(address);
+        return IsOwnMachine(address) || count == counts_.end() || count->second < kMostPerHour;
+    }
+
+    void Add(const std::string& address, double now) {
+        if (IsOwnMachine(address)) return;
+        opened_.emplace_back(now, address);
+        ++counts_[address];
+    }
+
+private:
+    static constexpr int kMostPerHour = 10;
+    static constexpr double kHour = 60 * 60;
+
+    /// Oldest first.
+    std::deque<std::pair<double, std::string>> opened_;
+    std::map<std::string, int> counts_;
 };
 
 }  // namespace
@@ -252,11 +283,13 @@ private:
         } else if (faults.update && faults.update->must) {
             error = "MUST UPDATE";
         } else {
+            const double now = clock_.Now();
             const auto logIn = [&](World& world) {
-                reply = LogIn(world, request);
+                reply = LogIn(world, request, accountOpenings_.Allow(session.remoteAddress, now));
                 if (faults.tableVersion) reply.game_settings_url = TableUrl(world, *faults.tableVersion);
             };
             Transact(logIn, session.host, delay);
+            if (reply.login_cnt == 1) accountOpenings_.Add(session.remoteAddress, now);
             session.uid = lastUid = reply.uid;
             HandleEarly(session);
         }
@@ -332,6 +365,7 @@ private:
     Database database_;
     Dice dice_;
     ForwardClock clock_;
+    AccountOpenings accountOpenings_;
     double nextTick_ = 0;
     /// Both by the time they are due; equal times keep their order.
     std::multimap<double, std::pair<ConnectionId, std::string>> replies_;

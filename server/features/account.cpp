@@ -25,12 +25,13 @@ std::string DrawUid() {
     return uid;
 }
 
-Player FindOrOpenAccount(World& world, const std::string& uid) {
-    if (!IsWellFormedUid(uid)) return world.AddPlayer(DrawUid());
+Player FindOrOpenAccount(World& world, const std::string& uid, bool mayOpenAccount) {
     // A client never replaces the id it has stored. One from another server is adopted, or that device would
     // get a new account at every login.
-    const std::optional<Player> known = world.FindPlayer(uid);
-    return known ? *known : world.AddPlayer(uid);
+    const std::optional<Player> known = IsWellFormedUid(uid) ? world.FindPlayer(uid) : std::nullopt;
+    if (known) return *known;
+    Require(mayOpenAccount, "TOO MANY NEW ACCOUNTS");
+    return world.AddPlayer(IsWellFormedUid(uid) ? uid : DrawUid());
 }
 
 void CountLogin(Account& account, const World& world) {
@@ -98,8 +99,9 @@ void TakeReferrer(Player player, const C2S_adwords_data& request) {
 
 }  // namespace
 
-S2C_reg_login_data LogIn(World& world, const C2S_reg_login_data& request) {
-    const Player player = FindOrOpenAccount(world, request.crypt_info ? request.crypt_info->uid.Str() : "");
+S2C_reg_login_data LogIn(World& world, const C2S_reg_login_data& request, bool mayOpenAccount) {
+    const Player player =
+        FindOrOpenAccount(world, request.crypt_info ? request.crypt_info->uid.Str() : "", mayOpenAccount);
     Account& account = player.State<Account>();
     CountLogin(account, world);
     if (!request.relogin) {

@@ -23,8 +23,9 @@ struct InstallReferrer {
     RECORD_FIELDS(InstallReferrer, referrer)
 };
 
-/// Finds or opens the account that the request names.
-S2C_reg_login_data LogIn(World& world, const C2S_reg_login_data& request);
+/// Finds or opens the account that the request names. Without `mayOpenAccount`, a login that would open one
+/// is refused.
+S2C_reg_login_data LogIn(World& world, const C2S_reg_login_data& request, bool mayOpenAccount = true);
 
 /// The address of the table file of that version.
 std::string TableUrl(const World& world, std::string_view version);

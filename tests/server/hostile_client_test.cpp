@@ -57,10 +57,15 @@ std::vector<Json> SoundRequests() {
     return requests;
 }
 
-/// A TCP peer that sends what it is told and never reads. It leaves with a reset.
+/// A TCP peer that sends what it is told and never reads. It leaves with a reset. From another loopback
+/// address than 127.0.0.1 it stands for a peer on another machine.
 class RawPeer {
 public:
-    explicit RawPeer(uint16_t port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit RawPeer(uint16_t port, const char* from = "127.0.0.1")
+        : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &source.sin_addr);
+        EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
         const sockaddr_in address{
             .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         const linger abrupt{.l_onoff = 1};
@@ -93,11 +98,14 @@ const std::string kUpgrade =
     "GET /crypts/ HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
     "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n";
 
-/// A short binary message under a mask of zeros.
+/// A binary message of less than 64 kB under a mask of zeros.
 std::string SocketFrameOf(std::string_view json) {
     const Bytes frame = Astrolith::JsonEncryptUtil::BuildFrame("", json, Settings::Get().Text("aes_key"),
                                                                Settings::Get().Text("aes_iv"));
-    return "\x82"s + static_cast<char>(0x80 | frame.size()) + "\0\0\0\0"s + TextOf(frame);
+    const std::string length = frame.size() < 126 ? std::string(1, static_cast<char>(0x80 | frame.size()))
+                                                  : "\xfe"s + static_cast<char>(frame.size() >> 8) +
+                                                        static_cast<char>(frame.size() & 0xff);
+    return "\x82"s + length + "\0\0\0\0"s + TextOf(frame);
 }
 
 /// `client` is the bystander, who must notice nothing.
@@ -321,6 +329,44 @@ TEST_F(HostileClientTest, AHeadComesOnlyFromTheGamesOwnAssetHost) {
     // One that was stored before the rule is shown as the default head.
     Edit(cheat, [](Player player) { player.State<Account>().personal.icon = "http://127.0.0.2:8080/"; });
     EXPECT_EQ(iconSeenByVictim(), "");
+}
+
+// Each account takes room on the disk. This machine's own peers, such as the tests, may open any number.
+TEST_F(HostileClientTest, OneAddressOpensOnlyAFewAccountsAnHour) {
+    const auto accounts = [&] {
+        size_t count = 0;
+        server->Edit([&](World& world) { count = world.AllPlayers().size(); });
+        return count;
+    };
+    const auto logInFrom = [&](const char* from, const std::string& uid = "") {
+        const RawPeer peer(server->Port(), from);
+        peer.Write(kUpgrade);
+        StepFrames(2);
+        peer.Write(SocketFrameOf(uid.empty() ? R"({"type":"C2S_reg_login"})"
+                                             : R"({"type":"C2S_reg_login","data":{"crypt_info":{"uid":")" +
+                                                   uid + R"("}}})"));
+        StepFrames(2);
+    };
+    const size_t before = accounts();
+    for (int i = 0; i < 30; ++i) logInFrom("127.0.0.2");
+    EXPECT_EQ(accounts(), before + 10);
+    // An account that exists still logs in; an id that is made up opens none.
+    const auto loginsOfClient = [&] {
+        int count = 0;
+        Edit(client, [&](Player player) { count = player.State<Account>().login_cnt; });
+        return count;
+    };
+    const int logins = loginsOfClient();
+    logInFrom("127.0.0.2", client->login.uid.Str());
+    EXPECT_EQ(loginsOfClient(), logins + 1);
+    logInFrom("127.0.0.2", std::string(32, 'a'));
+    EXPECT_EQ(accounts(), before + 10);
+
+    logInFrom("127.0.0.3");
+    EXPECT_EQ(accounts(), before + 11);
+    Leap(3600);
+    logInFrom("127.0.0.2");
+    EXPECT_EQ(accounts(), before + 12);
 }
 
 TEST_F(HostileClientTest, PreferencesCannotBeBloated) {
