@@ -1,11 +1,16 @@
 #include "framework/core/log/log_mgr.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
 #include "framework/content/path_util.h"
 #include "framework/core/app/app_const.h"
 #include "framework/core/log/log_kind_name.h"
+#include "framework/core/log/secret_mask.h"
 #include "platform/base/date_time.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/files.h"
@@ -20,14 +25,20 @@ std::string LocalTimeText(std::string_view pattern = "HH:mm:ss") {
 
 }  // namespace
 
+/// Readable by the owner alone, since the lines tell much about the player.
 class LogMgr::LogFile {
 public:
-    explicit LogFile(const std::string& path) : stream_(path) {
-        if (!stream_) throw std::runtime_error("Cannot open " + path);
+    explicit LogFile(const std::string& path) {
+        const int descriptor =
+            open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor >= 0) close(descriptor);
+        stream_.open(path);
+        if (descriptor < 0 || !stream_) throw std::runtime_error("Cannot open " + path);
     }
 
-    /// Flushed at once, so that the file is complete should the process die.
-    void WriteLine(const std::string& line) { stream_ << line << std::endl; }
+    /// Flushed at once, so that the file is complete should the process die. Every line passes through here,
+    /// whoever wrote it and however, so secrets are masked here too.
+    void WriteLine(const std::string& line) { stream_ << MaskSecrets(line) << std::endl; }
 
 private:
     std::ofstream stream_;
@@ -44,6 +55,7 @@ void LogMgr::Init() {
     const std::string folder = PathUtil::RawDataPath() + "Log/";
     std::filesystem::remove_all(folder);
     MakeFolders(folder);
+    chmod(folder.c_str(), S_IRWXU);
     const std::string stem = folder + LocalTimeText("yyyy-MM-dd HH.mm.ss");
     logFileWriter = std::make_unique<LogFile>(stem + "_Received.log");
     exceptionLogFileWriter = std::make_unique<LogFile>(stem + "_Unhandled.log");

@@ -2,6 +2,7 @@
 
 #include "framework/core/log/log_kind_name.h"
 #include "framework/core/log/log_util.h"
+#include "framework/core/log/secret_mask.h"
 #include "framework/net/base64_encode_util.h"
 #include "platform/base/json.h"
 #include "platform/engine/device.h"
@@ -19,10 +20,11 @@ std::string NameOf(RuntimePlatform platform) {
     return names.at(static_cast<std::size_t>(platform));
 }
 
+/// Every line passes through here, whoever wrote it and however, so secrets are masked here too.
 std::string ToJsonString(const LogEntry& item) {
     Json json;
-    json.Set("log", Base64EncodeUtil::Base64Encode(item.message));
-    json.Set("stack", Base64EncodeUtil::Base64Encode(item.stack));
+    json.Set("log", Base64EncodeUtil::Base64Encode(MaskSecrets(item.message)));
+    json.Set("stack", Base64EncodeUtil::Base64Encode(MaskSecrets(item.stack)));
     json.Set("type", Base64EncodeUtil::Base64Encode(LogKindName(item.kind)));
     return json.Dump();
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/protocol/account_messages.h"
 #include "app/protocol/conf.h"
 #include "app/shell/common/common_global.h"
@@ -296,17 +298,32 @@ protected:
 };
 
 TEST_F(RedeemLogTest, TheAddressesAndThePhoneStayOutOfTheLog) {
-    SetBalances(5000, 0);
+    SetBalances(5000, 1);
     OpenGiftForm();
     Press();
     Tap("RedeemLoginUI/btn_google");
     EXPECT_THAT(Text("RedeemLoginUI/text_errCode"), StartsWith("Congratulations!"));
+    Tap("RedeemLoginUI/btn_close");
+    OpenPayPalForm();
+    Press();
+    EXPECT_THAT(Text("RedeemLoginUI/text_errCode"), StartsWith("Congratulations!"));
+    Tap("RedeemLoginUI/btn_close");
+    HostReports("onAccountKitMobile", "15555550100");
+    HostReports("onLoginBindToken",
+                R"({"isSuccess":true,"email":"drummet@example.com","mobile":"15555550100"})");
     // The next login reply carries the profile.
     RestartGame();
 
     EXPECT_TRUE(Logged("SendRequest: C2S_redeem") && Logged("SendRequest: C2S_set_personal"));
-    for (const char* secret : {kEmail, "drummet@example.com", "15555550100"})
+    // The lines of both runs, and the file of the last.
+    std::string files;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataFolder + "/Log"))
+        if (file.is_regular_file()) files += ReadFile(file.path()).value();
+    EXPECT_NE(files, "");
+    for (const char* secret : {kEmail, "drummet@example.com", "15555550100"}) {
         EXPECT_FALSE(Logged(secret)) << secret;
+        EXPECT_EQ(files.find(secret), files.npos) << secret;
+    }
 }
 
 }  // namespace

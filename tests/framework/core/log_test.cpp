@@ -8,7 +8,11 @@
 #include "framework/core/log/log_util.h"
 #include "framework/core/log/remote_log.h"
 #include "framework/core/log/secret_mask.h"
+#include "platform/base/cipher.h"
 #include "platform/base/files.h"
+#include "platform/base/frame.h"
+#include "platform/base/json.h"
+#include "platform/base/text.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/loopback_peer.h"
 
@@ -67,10 +71,58 @@ TEST_F(Logging, ADebugVersionKeepsTheLinesOfItsOwnRun) {
                     R"(\[..:..:..\] \[INFO\] \(Log\): shown.\[..:..:..\] \[WARN\] \(Warning\): boom.)"));
 }
 
+// Only the owner may read what a debug run keeps, and no way into it lets a secret through.
+constexpr const char* kSecretJson = R"({"redeem_email":"ann@example.com","mobile":"15555550100"})";
+
+TEST_F(Logging, TheLogIsTheOwnersAndKeepsNoSecretOnAnyWayIn) {
+    AppConst::Get().IsDebugVersion = true;
+    LogMgr::Instance()->Init();
+    const auto modeOf = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    EXPECT_EQ(modeOf(Folder()), std::filesystem::perms::owner_all);
+    for (const auto& file : std::filesystem::directory_iterator(Folder()))
+        EXPECT_EQ(modeOf(file.path()),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file.path();
+
+    LoopbackPeer viewer;
+    RemoteLog::Instance()->Init("127.0.0.1", viewer.Port());
+    LogUtil::Log(std::string("[Channel]a reply: ") + kSecretJson);
+    LogUtil::LogWarning(kSecretJson);
+    Log::Error(kSecretJson);
+    Guarded("a handler", [] { throw std::runtime_error(kSecretJson); });
+    const std::string sent = viewer.AcceptUntil(R"("type":"RXhjZXB0aW9u"})"
+                                                "\r\n");
+    RemoteLog::Instance()->Dispose();
+    LogMgr::Instance()->Dispose();
+    EXPECT_THAT(TakeExceptions(), testing::SizeIs(1));
+
+    std::string viewed;
+    for (const std::string& line : Split(sent, '\n')) {
+        const std::size_t at = line.find('{');
+        if (at == line.npos) continue;
+        const Json json = Json::Parse(line.substr(at));
+        viewed +=
+            TextOf(DecodeBase64(json["log"].AsString())) + TextOf(DecodeBase64(json["stack"].AsString()));
+    }
+    const std::string written = ReadLog("_Received.log");
+    EXPECT_EQ(Split(written, '\n').size(), 5u + 1) << written;
+    for (const std::string& kept : {written, viewed}) {
+        EXPECT_EQ(kept.find("ann@example.com"), kept.npos) << kept;
+        EXPECT_EQ(kept.find("15555550100"), kept.npos) << kept;
+    }
+}
+
 TEST_F(Logging, AnUnhandledExceptionIsRecordedBeforeTheProcessEnds) {
     LogMgr::Instance()->Init();
     EXPECT_DEATH(std::thread([] { throw std::runtime_error("fatal"); }).join(), "fatal");
     EXPECT_THAT(ReadLog("_Unhandled.log"), testing::EndsWith("] [ERROR] (UnresolvedException): fatal\n"));
+
+    LogMgr::Instance()->Init();
+    EXPECT_DEATH(std::thread([] { throw std::runtime_error(kSecretJson); }).join(), "redeem_email");
+    EXPECT_THAT(ReadLog("_Unhandled.log"), testing::EndsWith(R"({"redeem_email":"***","mobile":"***"})"
+                                                             "\n"));
 }
 
 TEST_F(Logging, TheRemoteLogRecoversFromABadAddressAndFromALostViewer) {
