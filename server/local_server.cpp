@@ -10,10 +10,10 @@
 #include <cstring>
 #include <deque>
 #include <map>
-#include <random>
 #include <set>
 
 #include "framework/net/json_encrypt_util.h"
+#include "platform/base/cipher.h"
 #include "platform/base/frame.h"
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
@@ -28,6 +28,14 @@ namespace {
 using Astrolith::JsonEncryptUtil;
 
 constexpr double kTickSeconds = 1;
+
+/// All 64 bits of the dice's state, so that the draws cannot be found by trying every seed.
+uint64_t RandomSeed() {
+    const Bytes bytes = RandomBytes(sizeof(uint64_t));
+    uint64_t seed = 0;
+    std::memcpy(&seed, bytes.data(), sizeof seed);
+    return seed;
+}
 
 double SystemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -128,7 +136,7 @@ public:
           folderLock_(options.dataFolder),
           data_(options.assetsFolder, aesKey_, aesIv_),
           database_(DatabasePath(options.dataFolder)),
-          dice_(options.seed ? *options.seed : std::random_device()()),
+          dice_(options.seed ? *options.seed : RandomSeed()),
           clock_(std::move(options.clock), World::LastChangeTime(database_)),
           listener(options.address, options.port, options.strangerSeconds, *this) {
         // Their referral codes must be taken before a real player can draw or enter one.

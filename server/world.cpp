@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/base/cipher.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "server/database.h"
@@ -181,11 +182,11 @@ std::vector<Player> World::PlayersOf(const std::vector<std::string>& uids) {
     return players;
 }
 
+/// Not from the dice: whoever knew the seed would know every code.
 std::string World::DrawInviteCode() {
     std::string code;
     do {
-        code.clear();
-        while (code.size() < kInviteCodeLength) code += dice.Pick(kInviteCodeAlphabet);
+        code = RandomText(kInviteCodeAlphabet, kInviteCodeLength);
     } while (database_.UidOfInviteCode(code));
     return code;
 }

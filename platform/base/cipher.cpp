@@ -2,6 +2,7 @@
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <limits>
 #include <memory>
@@ -111,6 +112,27 @@ Bytes DecodeBase64(std::string_view text) {
     EVP_DecodeBlock(bytes.data(), Raw(packed), Length(packed.size()));
     bytes.resize(bytes.size() - padding);
     return bytes;
+}
+
+Bytes RandomBytes(std::size_t count) {
+    Bytes bytes(count);
+    if (RAND_bytes(bytes.data(), Length(count)) != 1)
+        throw std::runtime_error("the system's random generator failed");
+    return bytes;
+}
+
+std::string RandomText(std::string_view alphabet, std::size_t length) {
+    if (alphabet.empty() || alphabet.size() > 256)
+        throw std::invalid_argument("an alphabet of 1 to 256 characters");
+    // Bytes from the top, where fewer than a whole alphabet fit, would favour its first characters.
+    const std::size_t usable = 256 - 256 % alphabet.size();
+    std::string text;
+    while (text.size() < length) {
+        for (const std::uint8_t byte : RandomBytes(length - text.size())) {
+            if (byte < usable && text.size() < length) text += alphabet[byte % alphabet.size()];
+        }
+    }
+    return text;
 }
 
 std::string Md5Hex(ByteView bytes) {

@@ -24,6 +24,12 @@ std::string EncodeBase64(ByteView bytes);
 /// Skips white space; throws std::invalid_argument for any other foreign character or a wrong length.
 Bytes DecodeBase64(std::string_view text);
 
+/// From the system's cryptographic generator, for what nobody may guess. Both throw std::runtime_error when
+/// it fails.
+Bytes RandomBytes(std::size_t count);
+/// That many characters of `alphabet`, each as likely.
+std::string RandomText(std::string_view alphabet, std::size_t length);
+
 /// The digest as 32 lower-case hexadecimal digits.
 std::string Md5Hex(ByteView bytes);
 std::string Md5Hex(std::string_view text);

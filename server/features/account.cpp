@@ -1,7 +1,6 @@
 #include "server/features/account.h"
 
-#include <random>
-
+#include "platform/base/cipher.h"
 #include "server/features.h"
 
 namespace server {
@@ -19,10 +18,7 @@ bool IsWellFormedUid(std::string_view uid) {
 
 /// The id is the account's only secret, so it never comes from the seeded dice.
 std::string DrawUid() {
-    std::random_device source;
-    std::string uid;
-    while (uid.size() < kUidLength) uid += kUidDigits[source() % kUidDigits.size()];
-    return uid;
+    return RandomText(kUidDigits, kUidLength);
 }
 
 Player FindOrOpenAccount(World& world, const std::string& uid, bool mayOpenAccount) {

@@ -196,12 +196,17 @@ TEST_F(HostileClientTest, NoRequestPaysAPlayerWhoHasHadEverything) {
         return IsLogin(request) || request["type"] == C2S_buy_scratcher::kName;
     };
     std::erase_if(requests, isExempt);
+    // Tickets only cost until a draw, and what the harvest gains must show.
+    std::vector<Json> harvested = requests;
+    std::erase_if(harvested, [](const Json& request) {
+        return request["type"] == C2S_common_raffle_pool_buy_ticket::kName;
+    });
     const auto harvest = [&] {
-        for (int round = 0; round < 5; ++round) SendAll(cheat, requests);
+        for (int round = 0; round < 5; ++round) SendAll(cheat, harvested);
         // A draw would pay the cheat's tickets during the attack.
         while (IsDrawDueWithin(kAttackStart + kAttackSeconds + 1)) {
             LeapToHalfMinute(1);
-            for (int round = 0; round < 5; ++round) SendAll(cheat, requests);
+            for (int round = 0; round < 5; ++round) SendAll(cheat, harvested);
         }
     };
     harvest();

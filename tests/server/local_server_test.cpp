@@ -43,6 +43,14 @@ TEST_F(LocalServerTest, ANewAccountHasEveryRecord) {
     }
 }
 
+// The seed makes the prizes repeatable. Whoever knew it would otherwise know the codes that it draws.
+TEST_F(LocalServerTest, TheSeedRepeatsNoInviteCode) {
+    const std::string first = client->login.invite_code.Str();
+    server =
+        std::make_unique<LocalServer>(LocalServer::Options{.dataFolder = TempFolder() + "/again", .seed = 1});
+    EXPECT_NE(LogIn()->login.invite_code.Str(), first);
+}
+
 TEST_F(LocalServerTest, LoginsFindTheirAccountAndCountDays) {
     const std::string uid = client->login.uid;
     Leap(kSecondsPerDay);
