@@ -42,9 +42,10 @@ bool IsMd5(const std::string& text) {
     return text.size() == 32 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
 
+/// A listing without a digest matches nothing, since nothing could tell what it was meant to be.
 bool MatchesListing(const Bytes& content, const VersionUpdateMgr::FileUpdateData& file) {
-    return std::ssize(content) == file.length &&
-           (!IsMd5(file.md5) || EqualsIgnoringCase(Md5Hex(content), file.md5));
+    return std::ssize(content) == file.length && IsMd5(file.md5) &&
+           EqualsIgnoringCase(Md5Hex(content), file.md5);
 }
 
 }  // namespace

@@ -214,11 +214,18 @@ TEST_F(UpdateTest, AServerThatNeverAnswersFailsTheUpdateInTime) {
 }
 
 TEST_F(UpdateTest, ADownloadThatDiffersFromItsListingNeverReplacesTheOldFile) {
+    const std::string digest = Md5Hex("after");
     const struct {
         std::string list, status, body;
     } cases[] = {{Line("old", "after"), "500 Oops", "after"},
                  {Line("old", "after"), "200 OK", "AFTER"},
-                 {"old=opaque=5", "200 OK", "aft"}};
+                 {"old=opaque=5", "200 OK", "aft"},
+                 // A listing without a digest cannot be checked.
+                 {"old=opaque=5", "200 OK", "after"},
+                 {"old==5", "200 OK", "after"},
+                 {"old=" + digest.substr(1) + "=5", "200 OK", "after"},
+                 {"old=" + digest + "0=5", "200 OK", "after"},
+                 {"old=" + digest.substr(1) + "g=5", "200 OK", "after"}};
     for (const auto& [list, status, body] : cases) {
         OfferAndConfirm(list);
         server.Respond(status, body);
