@@ -1,5 +1,7 @@
 #include "platform/base/settings.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/base/files.h"
@@ -21,7 +23,13 @@ Settings::Settings() : Settings(InstalledPath()) {}
 
 Settings::Settings(const std::string& path) : path_(path) {
     const std::optional<std::string> text = ReadFile(path);
-    if (!text) Fail("cannot be read; ./run.sh writes a new one");
+    if (!text) {
+        const int error = errno;
+        // Only a missing file is one that a new set-up would write; any other is the user's to mend.
+        std::error_code ignored;
+        if (!std::filesystem::exists(path, ignored)) Fail("is missing; ./run.sh writes a new one");
+        Fail(Format("cannot be read: {0}", std::strerror(error)));
+    }
     try {
         values_ = Json::Parse(*text);
     } catch (const JsonError& error) {

@@ -137,7 +137,14 @@ TEST(Settings, AFaultyFileIsNamedWithoutItsSecrets) {
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(path), Not(HasSubstr("secret")))));
     }
     RemoveFile(path);
-    EXPECT_THAT(load, ThrowsMessage<std::runtime_error>(HasSubstr(path)));
+    EXPECT_THAT(load, ThrowsMessage<std::runtime_error>(
+                          AllOf(HasSubstr(path), HasSubstr("is missing; ./run.sh writes a new one"))));
+    // A file that is there but cannot be read is not taken for a missing one, which a new set-up would
+    // replace.
+    std::filesystem::create_directory(path);
+    EXPECT_THAT(load, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(path), HasSubstr("cannot be read: "),
+                                                              Not(HasSubstr("writes a new one")))));
+    std::filesystem::remove(path);
 }
 
 }  // namespace
