@@ -32,16 +32,6 @@ struct Options {
     double seconds = 2;
 };
 
-void SetScreenSize(const std::string& text) {
-    const std::vector<std::string> sides = Split(text, 'x');
-    const int width = ParseInt(sides.front()).value_or(0);
-    const int height = ParseInt(sides.back()).value_or(0);
-    if (sides.size() != 2 || std::min(width, height) < 1 || std::max(width, height) > Texture::kMaxSide) {
-        throw std::invalid_argument("--size takes a width and a height, such as 1080x2340");
-    }
-    Screen::SetResolution(width, height);
-}
-
 /// Splits "a/b/name" into the panel at "a/b" and the name.
 std::pair<Ref<Panel>, std::string> Locate(const Ref<Panel>& root, const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -90,7 +80,8 @@ void PutOnStage(const Ref<Panel>& component) {
 }
 
 void Preview(const Options& options) {
-    SetScreenSize(options.size);
+    const auto [width, height] = Screen::ParseResolution(options.size);
+    Screen::SetResolution(width, height);
     const std::vector<std::string> names = Split(options.component, '/');
     Package::Add("UI/" + names.front());
     const Ref<Panel> component = Package::Create(names.front(), names.back()).As<Panel>();
@@ -111,7 +102,16 @@ int main(int argc, char** argv) {
     CLI::App app("Draws one component of a UI package into a PNG.", "pelmora-preview");
     app.add_option("component", options.component, "PACKAGE/COMPONENT")->required();
     app.add_option("output", options.output, "The PNG file to write")->required();
-    app.add_option("--size", options.size, "The phone's screen, WxH")->capture_default_str();
+    app.add_option("--size", options.size, "The phone's screen, WxH")
+        ->check([](const std::string& text) {
+            try {
+                Screen::ParseResolution(text);
+                return std::string();
+            } catch (const std::invalid_argument& error) {
+                return std::string(error.what());
+            }
+        })
+        ->capture_default_str();
     app.add_option("--page", options.pages, "Selects a page: [CHILD/]CONTROLLER=PAGE")
         ->allow_extra_args(false);
     app.add_option("--play", options.transitions, "Plays [CHILD/]TRANSITION")->allow_extra_args(false);

@@ -3,8 +3,10 @@
 #include <CLI/Formatter.hpp>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 
 #include "platform/base/files.h"
+#include "platform/base/text.h"
 #include "server/local_server.h"
 
 namespace {
@@ -35,14 +37,20 @@ int main(int argc, char** argv) {
     CLI::App cli("Pelmora's local game server, for several players. It pays out nothing real.",
                  "pelmora-server");
     cli.option_defaults()->always_capture_default();
-    cli.add_option("--port", options.port, "The port; 0 takes any free one");
+    cli.add_option_function<std::string>(
+           "--port",
+           [&options](const std::string& text) {
+               const std::optional<int> port = platform::ParseInt(text);
+               if (!port || *port < 0 || *port > std::numeric_limits<std::uint16_t>::max())
+                   throw CLI::ValidationError("--port", "'" + text + "' is not a port from 0 to 65535");
+               options.port = static_cast<std::uint16_t>(*port);
+           },
+           "The port, from 0 to 65535; 0 takes any free one (default: " + std::to_string(kDefaultPort) + ")")
+        ->type_name("PORT");
     cli.add_option("--listen", options.address,
                    "The IP address or host name to listen on; 0.0.0.0 lets other machines in");
     cli.add_option("--data-dir", options.dataFolder, "Where the accounts are kept")
-        ->check([](const std::string& folder) {
-            return folder.empty() ? std::string("a folder is needed, or no account would outlast the server")
-                                  : "";
-        });
+        ->check(platform::RefuseEmptyDataFolder);
     cli.add_option("--seed", options.seed, "Makes the prizes repeatable");
     CLI11_PARSE(cli, argc, argv);
 

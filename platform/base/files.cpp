@@ -101,4 +101,8 @@ std::optional<std::string> UserDataFolder(const std::string& name) {
     return std::nullopt;
 }
 
+std::string RefuseEmptyDataFolder(const std::string& folder) {
+    return folder.empty() ? "a folder is needed, or nothing would outlast the program" : "";
+}
+
 }  // namespace platform

@@ -50,5 +50,7 @@ std::string InstallFolder();
 
 /// Where this user's programs keep the data of that name. Empty when there is no home folder.
 std::optional<std::string> UserDataFolder(const std::string& name);
+/// What the programs say of an empty `--data-dir`, in the same words; empty for any other folder.
+std::string RefuseEmptyDataFolder(const std::string& folder);
 
 }  // namespace platform

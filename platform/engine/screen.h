@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 #include "platform/engine/geometry.h"
 
 namespace platform {
@@ -33,6 +36,11 @@ public:
     /// Of a phone that is two and a quarter inches wide.
     static float Dpi() { return Size().x / 2.25f; }
     static void SetResolution(int width, int height, bool fullScreen = true);
+    /// The width and the height of "WIDTHxHEIGHT", each from `kSmallestSide` to `Texture::kMaxSide`. Throws
+    /// `std::invalid_argument`, naming that range, for any other text.
+    static std::pair<int, int> ParseResolution(std::string_view text);
+    /// Below this, no screen of the game has room for its bars.
+    static constexpr int kSmallestSide = 64;
     static ScreenSettings& Settings();
 };
 

@@ -6,7 +6,7 @@
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
-#include "platform/engine/texture.h"
+#include "platform/engine/screen.h"
 #include "platform/net/web_socket.h"
 #include "programs/common/commands.h"
 
@@ -16,7 +16,6 @@ namespace {
 using namespace platform;
 
 constexpr int kUsageError = 2;
-constexpr int kSmallestSide = 64;
 
 std::string DefaultDataFolder() {
     if (const auto folder = UserDataFolder("pelmora")) return *folder;
@@ -24,15 +23,11 @@ std::string DefaultDataFolder() {
 }
 
 void ReadSize(const std::string& text, GameOptions& options) {
-    const std::vector<std::string> sides = Split(text, 'x');
-    const auto side = [&](std::size_t index) {
-        const int pixels = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
-        if (pixels >= kSmallestSide && pixels <= Texture::kMaxSide) return pixels;
-        throw CLI::ValidationError("--size", Format("'{0}' is not WIDTHxHEIGHT with sides from {1} to {2}",
-                                                    text, kSmallestSide, Texture::kMaxSide));
-    };
-    options.screenWidth = side(0);
-    options.screenHeight = side(1);
+    try {
+        std::tie(options.screenWidth, options.screenHeight) = Screen::ParseResolution(text);
+    } catch (const std::invalid_argument& error) {
+        throw CLI::ValidationError("--size", error.what());
+    }
 }
 
 void ReadServer(const std::string& text, GameOptions& options) {
@@ -63,9 +58,11 @@ std::variant<GameOptions, ExitStatus> ParseGameOptions(int argc, const char* con
     };
     addOption("--server", "URL", ReadServer,
               "A ws:// address to play on (default: a server inside the process)");
-    app.add_option("--data-dir", options.dataFolder,
-                   "Where preferences and accounts are kept (default: the XDG data folder)")
-        ->type_name("DIR");
+    const CLI::Option* dataFolder =
+        app.add_option("--data-dir", options.dataFolder,
+                       "Where preferences and accounts are kept (default: the XDG data folder)")
+            ->type_name("DIR")
+            ->check(RefuseEmptyDataFolder);
     addOption("--size", "WxH", ReadSize, "The phone's screen in pixels (default: 720x1280)");
     app.add_flag("--debug", options.isDebug, "Make the host report a debug build");
     app.add_flag("--verbose", options.isVerbose, "Write info lines to standard error too");
@@ -76,7 +73,7 @@ std::variant<GameOptions, ExitStatus> ParseGameOptions(int argc, const char* con
 
     try {
         app.parse(argc, argv);
-        if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+        if (dataFolder->count() == 0) options.dataFolder = DefaultDataFolder();
         return options;
     } catch (const CLI::ParseError& error) {
         return ExitStatus{app.exit(error) == 0 ? 0 : kUsageError};
