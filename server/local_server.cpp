@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -17,6 +18,7 @@
 #include "platform/base/frame.h"
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
+#include "platform/base/text.h"
 #include "server/database.h"
 #include "server/features.h"
 #include "server/features/account.h"
@@ -47,7 +49,7 @@ std::string DatabasePath(const std::string& dataFolder) {
 
 /// Held on a file in the data folder while the server runs. SQLite would let two servers share the accounts,
 /// and each would then hand out what the other has already paid. The system lets go of it when the process
-/// ends.
+/// ends. The file names the program that holds it, so that one turned away can say which.
 class FolderLock {
 public:
     explicit FolderLock(const std::string& folder) {
@@ -58,9 +60,15 @@ public:
         if (descriptor_ < 0)
             throw std::runtime_error(Format("{0} cannot be opened: {1}", path, std::strerror(errno)));
         if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+            const std::string holder = Trim(ReadFile(path).value_or(""));
             close(descriptor_);
-            throw DataFolderInUse(Format("{0} is in use by another server", folder));
+            throw DataFolderInUse(Format("{0} is in use by another server{1}", folder,
+                                         holder.empty() ? "" : ", that of " + holder),
+                                  holder);
         }
+        const std::string holder = Format("{0} (process {1})\n", ProgramName(), getpid());
+        // Only a word to the next comer: the lock holds whether or not it is written.
+        if (ftruncate(descriptor_, 0) != 0 || write(descriptor_, holder.data(), holder.size()) < 0) return;
     }
     FolderLock(const FolderLock&) = delete;
     ~FolderLock() {
@@ -68,6 +76,12 @@ public:
     }
 
 private:
+    static std::string ProgramName() {
+        std::error_code error;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", error).filename().string();
+        return program.empty() ? "a program" : program;
+    }
+
     int descriptor_ = -1;
 };
 

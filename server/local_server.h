@@ -18,7 +18,12 @@ class World;
 
 /// Another server keeps its accounts in the folder.
 struct DataFolderInUse : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    DataFolderInUse(const std::string& what, std::string holder)
+        : std::runtime_error(what), holder(std::move(holder)) {}
+
+    /// The program whose server holds it and its process, such as "pelmora-server (process 12)"; empty when
+    /// it is not known.
+    std::string holder;
 };
 
 /// A stand-in for the game server: the client's protocol over WebSocket, and the table file and head pictures

@@ -99,11 +99,16 @@ void Game::StartServer() {
             .clock = [] { return static_cast<double>(DeviceClock::UnixMilliseconds()) / 1000; },
             .seed = options_.seed,
             .keepsJournal = options_.keepsJournal});
-    } catch (const server::DataFolderInUse&) {
+    } catch (const server::DataFolderInUse& error) {
+        if (error.holder.starts_with("pelmora-server "))
+            throw std::runtime_error(
+                Format("{0}/server is in use by {1}: give the game a --data-dir of its own, "
+                       "or play on that server with --server",
+                       Device::DataFolder(), error.holder));
         throw std::runtime_error(
-            Format("{0} is in use by another game: give each game a --data-dir of its own, "
+            Format("{0} is in use by another game{1}: give each game a --data-dir of its own, "
                    "or let them play on one pelmora-server with --server",
-                   Device::DataFolder()));
+                   Device::DataFolder(), error.holder.empty() ? "" : ", " + error.holder));
     }
     serverPort_ = server_->Port();
 }

@@ -12,11 +12,14 @@ PATIENCE_SECONDS = 60
 
 
 class ServerProgramTest(unittest.TestCase):
+    GAMES_AND_SERVER = ("pelmora-server", "pelmora", "pelmora-drive")
+
     def setUp(self):
         self.folder = self.enterContext(tempfile.TemporaryDirectory())
 
     def start(self, program, *options):
-        command = [PROGRAMS / program, "--data-dir", self.folder, *options]
+        folder = [] if "--data-dir" in options else ["--data-dir", self.folder]
+        command = [PROGRAMS / program, *folder, *options]
         process = subprocess.Popen(
             command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, encoding="utf-8"
         )
@@ -35,21 +38,50 @@ class ServerProgramTest(unittest.TestCase):
         _, errors = self.start(program, *options).communicate(timeout=PATIENCE_SECONDS)
         return errors
 
-    def test_an_empty_data_folder_is_refused(self):
-        command = [PROGRAMS / "pelmora-server", "--data-dir", "", "--port", "0"]
+    def usage_error(self, program, *options):
+        """What the program says of its options as it refuses them before it starts."""
+        command = [PROGRAMS / program, *options]
         result = subprocess.run(command, capture_output=True, encoding="utf-8", timeout=PATIENCE_SECONDS)
-        self.assertNotEqual(result.returncode, 0)
-        self.assertIn("--data-dir", result.stderr)
+        self.assertNotEqual(result.returncode, 0, command)
+        return result.stderr.splitlines()[0]
 
-    def test_a_second_server_on_the_same_folder_is_refused(self):
-        self.serve()
-        self.assertIn("is in use by another server", self.refusal("pelmora-server", "--port", "0"))
+    def test_an_empty_data_folder_is_refused_by_each_program_in_the_same_words(self):
+        refusals = {program: self.usage_error(program, "--data-dir", "") for program in self.GAMES_AND_SERVER}
+        self.assertEqual(set(refusals.values()), {"--data-dir: a folder is needed, or nothing would outlast the program"})
 
-    def test_a_second_game_on_the_same_folder_is_refused(self):
+    def test_a_faulty_number_names_the_range_it_takes(self):
+        cases = [
+            ("pelmora-server", ("--port", "70000"), "--port: '70000' is not a port from 0 to 65535"),
+            ("pelmora-server", ("--port", "-1"), "--port: '-1' is not a port from 0 to 65535"),
+            ("pelmora-server", ("--port", "80x"), "--port: '80x' is not a port from 0 to 65535"),
+            ("pelmora-drive", ("--size", "1x1"), "'1x1' is not WIDTHxHEIGHT with sides from 64 to 4096"),
+            ("pelmora-preview", ("--size", "1x1", "common/x", "x.png"), "'1x1' is not WIDTHxHEIGHT with sides from 64 to 4096"),
+            ("pelmora-preview", ("--size", "720", "common/x", "x.png"), "'720' is not WIDTHxHEIGHT with sides from 64 to 4096"),
+        ]
+        for program, options, words in cases:
+            with self.subTest(program=program, options=options):
+                self.assertIn(words, self.usage_error(program, *options))
+
+    def test_a_second_server_on_the_same_folder_is_refused_naming_the_first(self):
+        first = self.start("pelmora-server", "--port", "0")
+        self.assertRegex(first.stdout.readline(), "^Listening on ws://")
+        self.assertIn(f"is in use by another server, that of pelmora-server (process {first.pid})",
+                      self.refusal("pelmora-server", "--port", "0"))
+
+    def test_a_second_game_on_the_same_folder_is_refused_naming_the_first(self):
         game = self.start("pelmora-drive")
         print("views", file=game.stdin, flush=True)
         self.assertTrue(json.loads(game.stdout.readline())["ok"])
-        self.assertIn("is in use by another game", self.refusal("pelmora-drive"))
+        self.assertIn(f"is in use by another game, pelmora-drive (process {game.pid})", self.refusal("pelmora-drive"))
+        self.assertIn(f"is in use by another server, that of pelmora-drive (process {game.pid})",
+                      self.refusal("pelmora-server", "--data-dir", f"{self.folder}/server", "--port", "0"))
+
+    def test_a_game_on_a_folder_that_a_server_holds_names_that_server(self):
+        server = self.start("pelmora-server", "--data-dir", f"{self.folder}/server", "--port", "0")
+        self.assertRegex(server.stdout.readline(), "^Listening on ws://")
+        refusal = self.refusal("pelmora-drive")
+        self.assertIn(f"/server is in use by pelmora-server (process {server.pid})", refusal)
+        self.assertNotIn("another game", refusal)
 
     def test_a_host_name_is_resolved(self):
         self.assertIn("an IP address or a host name", self.refusal("pelmora-server", "--listen", "no such host"))
