@@ -1,5 +1,7 @@
 #include "bench/harness.h"
 
+#include "bench/running_game.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,7 +59,8 @@ std::vector<Case> Select(const std::string& part) {
     for (const Case& candidate : Cases()) {
         const auto asksForIt = [&](const Case& entry) {
             return platform::Contains(entry.name, part) &&
-                   (entry.name == candidate.name || entry.baseline == candidate.name);
+                   (entry.name == candidate.name || entry.baseline == candidate.name ||
+                    entry.alsoAgainst == candidate.name);
         };
         if (candidate.name == kFloor || std::any_of(Cases().begin(), Cases().end(), asksForIt))
             chosen.push_back(candidate);
@@ -96,6 +99,8 @@ std::vector<Figure> RunCases(const std::vector<Case>& cases) {
     for (const Case& entry : cases) {
         const double best = times.milliseconds.try_emplace(entry.name, NAN).first->second;
         figures.push_back({entry.name, best, entry.baseline, entry.limit});
+        if (!entry.alsoAgainst.empty())
+            figures.push_back({entry.name, best, entry.alsoAgainst, entry.alsoLimit});
     }
     return figures;
 }
@@ -184,11 +189,17 @@ Registration::Registration(Survey entry) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == std::string_view("--screens")) {
+        bench::SaveScreens(argv[2]);
+        return 0;
+    }
     const std::string part = argc > 1 ? argv[1] : "";
     if (argc > 2 || !bench::Knows(part)) {
         std::fprintf(
             stderr,
-            "Usage: pelmora-bench [part of a case's name]\nExits with 1 when a case misses its limit.\n");
+            "Usage: pelmora-bench [part of a case's name]\n"
+            "       pelmora-bench --screens FOLDER\n"
+            "Exits with 1 when a case misses its limit. The second form saves every view's pixels.\n");
         return part == "--help" ? 0 : 2;
     }
     return bench::MeasureAndPrint(part) ? 0 : 1;

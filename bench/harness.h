@@ -9,6 +9,8 @@ namespace bench {
 
 /// Bare SDL drawing one opaque and one translucent full-screen picture.
 inline constexpr const char* kFloor = "floor";
+/// One screenful copied from memory to memory: what a frame that mostly moves pixels is bound by.
+inline constexpr const char* kCopy = "copy";
 
 /// Times differ from machine to machine, so a case is judged by its ratio to another case of the same run.
 /// They are processor times, which other programs hardly disturb.
@@ -21,6 +23,9 @@ struct Case {
     double limit = 0;
     /// For slow cases: a fixed number of iterations.
     int iterations = 0;
+    /// A second baseline and its limit, for a case bound by memory as much as by computing.
+    std::string alsoAgainst;
+    double alsoLimit = 0;
 };
 
 /// One row of the table.

@@ -64,4 +64,9 @@ private:
     int paintedFrames_ = 0;
 };
 
+/// Each view, and each of its lists scrolled to and fro, as a capture (NAME.png) and as the window showed it
+/// (NAME.shown.png), into `folder`. The encoding is fixed, so the files of two builds are the same byte for
+/// byte when their pixels are.
+void SaveScreens(const std::string& folder);
+
 }  // namespace bench

@@ -19,9 +19,13 @@
 #include "app/shell/messages.h"
 #include "bench/running_game.h"
 #include "framework/ui/ui_mgr.h"
+#include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/engine/display.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/raster/bitmap.h"
+#include "platform/engine/texture.h"
+#include "platform/toolkit/list.h"
 
 // What it costs to open each view, and what opening and closing them leaves behind.
 
@@ -255,3 +259,48 @@ const bench::Registration openings(bench::Survey{"views", TimeOpenings});
 const bench::Registration memory(bench::Survey{"memory", WatchMemory});
 
 }  // namespace
+
+namespace bench {
+
+void SaveScreens(const std::string& folder) {
+    const auto save = [&](const std::string& name) {
+        const std::string file = folder + "/" + name;
+        platform::WriteFileAtomically(file + ".png",
+                                      platform::TextOf(platform::Display::Get().Capture()->EncodePng()));
+        platform::WriteFileAtomically(file + ".shown.png",
+                                      platform::TextOf(platform::Display::Get().Shown()->EncodePng()));
+    };
+    // Brisk, slow and sudden moves, and the ends, in lists that have only just come into view.
+    const auto scrollLists = [&](RunningGame& game, const std::string& view) {
+        int number = 0;
+        for (const platform::WidgetReport& widget : programs::Driver::Tree(view)) {
+            auto* list =
+                dynamic_cast<platform::List*>(programs::Driver::Find(view + "/" + widget.path).Get());
+            if (!list || !list->CanScroll()) continue;
+            platform::ScrollPane& scroll = *list->Scroll();
+            const std::string name = view + ".list" + std::to_string(number++);
+            for (int frame = 1; frame <= 24; ++frame) {
+                scroll.SetPosition(scroll.Position() + (frame < 12 ? 23.5f : 7.25f));
+                game.DrawnFrame();
+                if (frame % 6 == 0) save(name + ".step" + std::to_string(frame));
+            }
+            for (const float share : {0.5f, 1.0f, 0.37f, 0.0f}) {
+                scroll.SetPosition(scroll.Range() * share);
+                game.DrawnFrame();
+                save(name + ".at" + std::to_string(static_cast<int>(share * 100)));
+            }
+        }
+    };
+
+    RunningGame game;
+    const std::vector<Visit> visits = AllVisits();
+    for (const Visit& visit : visits) {
+        Open(game, visit);
+        save(visit.view);
+        scrollLists(game, visit.view);
+        ReturnToLobby(game);
+        game.Settle();
+    }
+}
+
+}  // namespace bench

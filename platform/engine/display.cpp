@@ -37,6 +37,10 @@ Ref<Texture> Display::Capture() {
     return Make<Texture>(Bitmap(renderer.Frame()));
 }
 
+Ref<Texture> Display::Shown() const {
+    return Make<Texture>(Bitmap(renderer_->Frame()));
+}
+
 DrawList& Display::Collect() {
     list_.Reset(Screen::Size());
     Guarded("Drawing the scene", [this] { DrawScene(list_); });

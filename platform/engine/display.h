@@ -36,6 +36,9 @@ public:
     bool DrawFrame();
     /// The screen as it is now, at the screen's own resolution.
     Ref<Texture> Capture();
+    /// The last drawn frame as it was painted, piece by piece, at the window's resolution. Unless a change
+    /// has come since, it holds the same pixels as a capture at that resolution.
+    Ref<Texture> Shown() const;
 
 private:
     DrawList& Collect();
