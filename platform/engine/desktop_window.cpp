@@ -6,8 +6,6 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "platform/engine/raster/bitmap.h"
-
 namespace platform {
 namespace {
 
@@ -66,6 +64,11 @@ struct DesktopWindow::Handles {
     SDL_Window* window = nullptr;
     /// The window was uncovered or resized, so all of it must be shown again.
     std::atomic<bool> isStale = true;
+    /// Where the last canvas was handed out: a surface's pixels, which a new surface may reuse, and the
+    /// viewport in them.
+    Pixel* canvas = nullptr;
+    SDL_Rect canvasShape{};
+    PixelRect canvasViewport;
 };
 
 DesktopWindow::DesktopWindow(const std::string& title, Vec2 screenSize)
@@ -101,12 +104,43 @@ Vec2 DesktopWindow::ToScreen(Vec2 point, Vec2 screenSize) const {
            Vec2{screenSize.x / viewport.width, screenSize.y / viewport.height};
 }
 
+std::optional<Bitmap> DesktopWindow::NewCanvas(const PixelRect& viewport) {
+    SDL_Surface& surface = handles_->Surface();
+    // Both keep the frame's red, green and blue where it keeps them; the window ignores the alpha.
+    const bool isAlike = surface.format->format == SDL_PIXELFORMAT_RGB888 ||
+                         surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+    const SDL_Rect shape{0, 0, surface.w, surface.h};
+    auto* pixels = static_cast<Pixel*>(surface.pixels);
+    const bool isSame = pixels == handles_->canvas && SDL_RectEquals(&shape, &handles_->canvasShape) &&
+                        viewport == handles_->canvasViewport;
+    if (!isAlike || !pixels || surface.pitch % sizeof(Pixel) != 0 || isSame ||
+        !PixelRect{0, 0, surface.w, surface.h}.Contains(viewport))
+        return std::nullopt;
+
+    handles_->canvas = pixels;
+    handles_->canvasShape = shape;
+    handles_->canvasViewport = viewport;
+    handles_->isStale = true;
+    SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
+    const int pitch = surface.pitch / int{sizeof(Pixel)};
+    return Bitmap::Over(pixels + static_cast<std::ptrdiff_t>(viewport.y) * pitch + viewport.x, viewport.width,
+                        viewport.height, pitch);
+}
+
 void DesktopWindow::Present(const Bitmap& frame, const PixelRect& changed, const PixelRect& viewport) {
     const bool isStale = handles_->isStale.exchange(false);
     const PixelRect part = isStale ? frame.Area() : changed;
     if (part.IsEmpty()) return;
 
     SDL_Surface& surface = handles_->Surface();
+    const int pitch = surface.pitch / int{sizeof(Pixel)};
+    const Pixel* inPlace =
+        static_cast<Pixel*>(surface.pixels) + static_cast<std::ptrdiff_t>(viewport.y) * pitch + viewport.x;
+    if (frame.Row(0) == inPlace && frame.Row(1) == inPlace + pitch) {
+        SDL_Rect target{viewport.x + part.x, viewport.y + part.y, part.width, part.height};
+        SDL_UpdateWindowSurfaceRects(handles_->window, isStale ? &surface.clip_rect : &target, 1);
+        return;
+    }
     if (isStale) SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(frame.Row(part.y) + part.x), part.width, part.height, 32,

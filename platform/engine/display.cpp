@@ -26,6 +26,11 @@ Vec2 Display::WindowToScreen(Vec2 point) const {
 bool Display::DrawFrame() {
     const PixelRect viewport =
         window_ ? window_->Viewport(Screen::Size()) : PixelRect{0, 0, Screen::Width(), Screen::Height()};
+    // Painted in the window's own pixels, a frame needs no copy to be shown.
+    if (window_) {
+        if (std::optional<Bitmap> canvas = window_->NewCanvas(viewport))
+            renderer_->PaintIn(std::move(*canvas));
+    }
     const PixelRect changed = renderer_->Draw(Collect(), viewport.width, viewport.height);
     if (window_) window_->Present(renderer_->Frame(), changed, viewport);
     return !changed.IsEmpty();

@@ -73,14 +73,46 @@ Color ToColor(Pixel pixel) {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(width),
       height_(height),
+      pitch_(width),
       pixels_(FreshPixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)),
       spans_(static_cast<std::size_t>(height), {.end = width}) {}
 
 Bitmap::Bitmap(int width, int height, Unfilled)
     : width_(width),
       height_(height),
+      pitch_(width),
       pixels_(FreshPixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), std::nullopt)),
       spans_(static_cast<std::size_t>(height), {.end = width}) {}
+
+Bitmap Bitmap::Over(Pixel* rows, int width, int height, int pitch) {
+    Bitmap bitmap;
+    bitmap.width_ = width;
+    bitmap.height_ = height;
+    bitmap.pitch_ = pitch;
+    bitmap.borrowed_ = rows;
+    bitmap.spans_.assign(static_cast<std::size_t>(height), {.end = width});
+    return bitmap;
+}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : width_(other.width_),
+      height_(other.height_),
+      pitch_(other.width_),
+      pixels_(other.borrowed_
+                  ? FreshPixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                                std::nullopt)
+                  : other.pixels_),
+      spans_(other.spans_),
+      opaqueCore_(other.opaqueCore_) {
+    if (other.borrowed_) {
+        for (int y = 0; y < height_; ++y) std::copy_n(other.Row(y), width_, Row(y));
+    }
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
+}
 
 void Bitmap::Fill(const PixelRect& area, Pixel pixel) {
     const PixelRect inside = area.Intersection(Area());

@@ -36,14 +36,26 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = 0);
     Bitmap(int width, int height, Unfilled);
+    /// Paints in memory that another owns and keeps, such as a window's, whose rows lie `pitch` pixels apart.
+    /// Only a frame is painted like this: its rows, unlike those of every other bitmap, may not follow each
+    /// other. A copy has memory of its own.
+    static Bitmap Over(Pixel* rows, int width, int height, int pitch);
+
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     PixelRect Area() const { return {0, 0, width_, height_}; }
-    std::size_t ByteSize() const { return pixels_.size() * sizeof(Pixel) + spans_.size() * sizeof(RowSpans); }
+    std::size_t ByteSize() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * sizeof(Pixel) +
+               spans_.size() * sizeof(RowSpans);
+    }
 
-    Pixel* Row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
-    const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
+    Pixel* Row(int y) { return First() + static_cast<std::ptrdiff_t>(y) * pitch_; }
+    const Pixel* Row(int y) const { return const_cast<Bitmap*>(this)->Row(y); }
 
     /// Sets the part of `area` that lies inside the bitmap.
     void Fill(const PixelRect& area, Pixel pixel);
@@ -81,10 +93,13 @@ public:
 
 private:
     PixelRect FindOpaqueCore() const;
+    Pixel* First() { return borrowed_ ? borrowed_ : pixels_.data(); }
 
     int width_ = 0;
     int height_ = 0;
+    int pitch_ = 0;
     Pixels pixels_;
+    Pixel* borrowed_ = nullptr;
     std::vector<RowSpans> spans_;
     PixelRect opaqueCore_;
 };

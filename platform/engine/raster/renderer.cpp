@@ -23,6 +23,42 @@ bool LookAlike(const DrawCommand& a, const DrawCommand& b) {
     return a.textureVersion == b.textureVersion && ArePlacedAlike(a, b);
 }
 
+/// What of `area` the covers leave in sight, in a few pieces: a pixel that an opaque layer in front of it
+/// paints over need not be painted first. The largest covers come first, so that one behind everything takes
+/// all before the small ones cut the rest up. With `wholeRows`, for a layer whose row depends on where it
+/// starts, only covers as wide as a piece take rows out of it.
+std::vector<PixelRect> Uncovered(const PixelRect& area, const std::vector<PixelRect>& covers,
+                                 bool wholeRows) {
+    // More only cost the time to find them.
+    constexpr std::size_t kMostPieces = 16;
+    std::vector<PixelRect> pieces{area};
+    std::vector<PixelRect> rest;
+    for (const PixelRect& cover : covers) {
+        rest.clear();
+        for (const PixelRect& piece : pieces) {
+            const PixelRect hidden = piece.Intersection(cover);
+            if (hidden.IsEmpty() || (wholeRows && hidden.width != piece.width)) {
+                rest.push_back(piece);
+                continue;
+            }
+            // Above it, below it, and to its left and its right.
+            const PixelRect around[] = {
+                {piece.x, piece.y, piece.width, hidden.y - piece.y},
+                {piece.x, hidden.Bottom(), piece.width, piece.Bottom() - hidden.Bottom()},
+                {piece.x, hidden.y, hidden.x - piece.x, hidden.height},
+                {hidden.Right(), hidden.y, piece.Right() - hidden.Right(), hidden.height},
+            };
+            for (const PixelRect& part : around) {
+                if (!part.IsEmpty()) rest.push_back(part);
+            }
+        }
+        if (rest.size() > kMostPieces) continue;
+        pieces.swap(rest);
+        if (pieces.empty()) break;
+    }
+    return pieces;
+}
+
 }  // namespace
 
 PixelRect Renderer::Draw(DrawList& list, int width, int height) {
@@ -34,15 +70,22 @@ PixelRect Renderer::Draw(DrawList& list, int width, int height) {
     if (frame_.Area() != damage) {
         frame_ = Bitmap(width, height);
         PixelCache::Get().MakeRoomForFrames(frame_.ByteSize());
-    } else if (view == view_) {
+    } else if (view == view_ && !isBlank_) {
         damage = FindDamage(commands).Union(unsettled_);
     }
     if (damage.IsEmpty()) return {};
 
     view_ = view;
     shown_ = commands;
+    isBlank_ = false;
     Repaint(damage);
     return damage;
+}
+
+void Renderer::PaintIn(Bitmap frame) {
+    PixelCache::Get().MakeRoomForFrames(frame.ByteSize());
+    frame_ = std::move(frame);
+    isBlank_ = true;
 }
 
 PixelRect Renderer::ReachOf(const DrawCommand& command, const Rect& part) const {
@@ -82,12 +125,8 @@ PixelRect Renderer::FindDamage(const std::vector<DrawCommand>& commands) const {
 }
 
 void Renderer::Repaint(const PixelRect& damage) {
-    std::vector<std::pair<Layer, PixelRect>> visible;
+    std::vector<std::pair<Layer, std::vector<PixelRect>>> visible;
     std::vector<PixelRect> opaque;
-    const auto isHidden = [&opaque](const PixelRect& area) {
-        return std::any_of(opaque.begin(), opaque.end(),
-                           [&](const PixelRect& cover) { return cover.Contains(area); });
-    };
 
     layers_.BeginFrame();
     unsettled_ = {};
@@ -95,17 +134,25 @@ void Renderer::Repaint(const PixelRect& damage) {
     for (auto command = shown_.rbegin(); command != shown_.rend(); ++command) {
         const PixelRect reach = ReachOf(*command, command->rect);
         const PixelRect area = reach.Intersection(damage);
-        if (area.IsEmpty() || isHidden(area)) continue;
+        if (area.IsEmpty()) continue;
+        std::vector<PixelRect> pieces = Uncovered(area, opaque, false);
+        if (pieces.empty()) continue;
         Layer layer = layers_.Make(*command, view_ * command->paint.transform);
+        if (layer.method == Layer::Method::Sample) pieces = Uncovered(area, opaque, true);
         if (layer.provisional) unsettled_ = unsettled_.Union(reach);
-        if (const PixelRect cover = layer.OpaqueArea().Intersection(area); !cover.IsEmpty())
-            opaque.push_back(cover);
-        visible.emplace_back(std::move(layer), area);
+        if (const PixelRect cover = layer.OpaqueArea().Intersection(area); !cover.IsEmpty()) {
+            const auto larger = [](const PixelRect& a, const PixelRect& b) {
+                return std::int64_t{a.width} * a.height > std::int64_t{b.width} * b.height;
+            };
+            opaque.insert(std::upper_bound(opaque.begin(), opaque.end(), cover, larger), cover);
+        }
+        visible.emplace_back(std::move(layer), std::move(pieces));
     }
 
-    if (!isHidden(damage)) frame_.Fill(damage, kBackdrop);
-    for (auto entry = visible.rbegin(); entry != visible.rend(); ++entry)
-        entry->first.PaintOn(frame_, entry->second);
+    for (const PixelRect& piece : Uncovered(damage, opaque, false)) frame_.Fill(piece, kBackdrop);
+    for (auto entry = visible.rbegin(); entry != visible.rend(); ++entry) {
+        for (const PixelRect& piece : entry->second) entry->first.PaintOn(frame_, piece);
+    }
 }
 
 }  // namespace platform

@@ -15,6 +15,9 @@ public:
     /// Scales the list's screen to a frame of that size. Returns the pixels that were painted.
     PixelRect Draw(DrawList& list, int width, int height);
     const Bitmap& Frame() const { return frame_; }
+    /// Paints in `frame` from now on, all of it at the next `Draw` of its size. Its memory has to stay
+    /// until another takes its place.
+    void PaintIn(Bitmap frame);
 
 private:
     /// The pixels of the frame that a part of the command's rectangle can reach.
@@ -24,6 +27,8 @@ private:
     void Repaint(const PixelRect& damage);
 
     Bitmap frame_;
+    /// Holds nothing that was painted.
+    bool isBlank_ = true;
     /// From screen pixels to the frame's.
     Matrix view_;
     std::vector<DrawCommand> shown_;

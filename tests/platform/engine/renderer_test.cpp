@@ -175,6 +175,61 @@ TEST_F(RendererTest, FramesPaintedInPiecesEqualFreshOnes) {
     }
 }
 
+TEST_F(RendererTest, WhatOpaqueLayersCoverIsLeftUnpaintedWithoutChangingAPixel) {
+    const Ref<Texture> opaque = Texture::Create(30, 30, kGreen);
+    const Ref<Texture> seeThrough = Texture::Create(30, 30, kRed.WithAlpha(0.5f));
+    const auto spin = [](float angle) { return Matrix::Placement({50, 50}, angle, {1, 1}); };
+    // Behind, then in front, in screen pixels of a frame of 100.
+    const struct {
+        const char* name;
+        std::vector<std::pair<Matrix, Rect>> behind;
+        std::vector<Rect> covers;
+    } cases[] = {
+        {"hidden by two covers side by side", {{{}, {20, 20, 40, 40}}}, {{10, 10, 30, 60}, {40, 10, 30, 60}}},
+        {"showing between covers",
+         {{{}, {0, 0, 100, 100}}},
+         {{0, 0, 45, 100}, {55, 0, 45, 100}, {0, 0, 100, 8}}},
+        {"sampled under part of a cover",
+         {{spin(30), {-30, -30, 60, 60}}},
+         {{0, 40, 70, 20}, {0, 0, 100, 30}}},
+        {"sampled, cut into rows", {{spin(10), {-40, -40, 80, 80}}}, {{0, 35, 100, 10}}},
+        {"many small covers",
+         {{{}, {0, 0, 100, 100}}},
+         [] {
+             std::vector<Rect> covers;
+             for (int i = 0; i < 40; ++i)
+                 covers.push_back({static_cast<float>(i * 7 % 90), static_cast<float>(i * 13 % 90), 9, 6});
+             return covers;
+         }()},
+    };
+    for (const auto& [name, behind, covers] : cases) {
+        const auto scene = [&] {
+            list.Reset(kScreen.Size());
+            list.AddPicture({}, opaque, kScreen);
+            for (const auto& [transform, rect] : behind) {
+                list.AddPicture({transform}, framed, rect, {.slices = {4, 4, 4, 4}});
+                list.AddPicture({transform}, seeThrough, rect);
+                list.AddText({transform}, Make<TextLayout>("Behind", TextStyle{}), rect.Position());
+            }
+            for (const Rect& cover : covers) list.AddPicture({}, opaque, cover);
+            list.AddShape({}, {30, 30, 40, 40}, {kBlue.WithAlpha(0.25f)});
+        };
+        scene();
+        Renderer painted;
+        painted.Draw(list, 100, 100);
+        painted.Draw(list, 100, 100);
+        // Every layer painted whole, back to front.
+        Bitmap whole(100, 100, 0xff000000);
+        LayerMaker layers;
+        layers.BeginFrame();
+        for (const DrawCommand& command : list.Sorted()) {
+            const Layer layer = layers.Make(command, command.paint.transform);
+            if (layer.bitmap || layer.method == Layer::Method::Fill) layer.PaintOn(whole, whole.Area());
+        }
+        EXPECT_EQ(LargestDifference(painted.Frame(), whole), 0) << name;
+    }
+}
+
 TEST_F(RendererTest, SurvivesAbsurdGeometry) {
     constexpr float infinity = std::numeric_limits<float>::infinity();
     for (const float number : {0.0f, -1.0f, 1e-20f, 1e-3f, 3e3f, 1e9f, 1e30f, infinity, std::nanf("")}) {

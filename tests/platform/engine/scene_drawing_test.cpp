@@ -5,6 +5,7 @@
 #include "platform/engine/canvas.h"
 #include "platform/engine/display.h"
 #include "platform/engine/object_template.h"
+#include "platform/engine/raster/bitmap.h"
 #include "platform/engine/screen.h"
 #include "tests/support/engine_test.h"
 
@@ -120,6 +121,46 @@ TEST_F(SceneDrawingTest, AResizedWindowShowsTheScreenBetweenBars) {
     EXPECT_TRUE(Display::Get().DrawFrame());
     EXPECT_EQ(Display::Get().WindowToScreen({100, 0}), Vec2{});
     EXPECT_EQ(Display::Get().WindowToScreen({460, 640}), Screen::Size());
+}
+
+TEST_F(SceneDrawingTest, AWindowIsPaintedInItsOwnPixelsThroughChangesAndResizes) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Display::Get().OpenWindow("Test");
+    const auto square = AddSquare(kRed, {101, 102, 0});
+    Display::Get().DrawFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) && event.type != SDL_WINDOWEVENT) continue;
+    SDL_Window* window = SDL_GetWindowFromID(event.window.windowID);
+    const auto shownAt = [&](int x, int y) {
+        const SDL_Surface* surface = SDL_GetWindowSurface(window);
+        return static_cast<const Pixel*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffff;
+    };
+    const auto showsTheScreen = [&] {
+        const Ref<Texture> capture = Display::Get().Capture();
+        for (int y = 0; y < capture->Height(); ++y) {
+            for (int x = 0; x < capture->Width(); ++x) {
+                if (shownAt(x, y) != (capture->Pixels()->Row(y)[x] & 0xffffff)) return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(showsTheScreen());
+    square->Owner()->transform.localPosition = {100, 101, 0};
+    EXPECT_TRUE(Display::Get().DrawFrame());
+    EXPECT_TRUE(showsTheScreen());
+
+    // What the window holds is the frame itself: nothing else is copied there.
+    static_cast<Pixel*>(SDL_GetWindowSurface(window)->pixels)[0] = 0xff123456;
+    EXPECT_FALSE(Display::Get().DrawFrame());
+    EXPECT_EQ(Display::Get().Shown()->Pixels()->Row(0)[0], 0xff123456);
+
+    SDL_SetWindowSize(window, 560, 640);
+    EXPECT_TRUE(Display::Get().DrawFrame());
+    EXPECT_EQ(shownAt(10, 320), 0u) << "a bar";
+    EXPECT_EQ(shownAt(280, 320 - 35), 0xff0000u) << "the square, at half the size";
+    square->sprite = Make<Sprite>(Texture::Create(100, 100, kGreen));
+    EXPECT_TRUE(Display::Get().DrawFrame());
+    EXPECT_EQ(shownAt(280, 320 - 35), 0x00ff00u);
 }
 
 }  // namespace
