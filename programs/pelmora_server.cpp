@@ -14,6 +14,11 @@ namespace {
 constexpr uint16_t kDefaultPort = 8006;
 /// The longest that a delayed message or a signal waits to be noticed, in seconds.
 constexpr double kLongestSleep = 0.05;
+/// The protocol is what the game speaks, so it cannot be made safe here; it is said instead.
+constexpr const char* kBeyondThisMachine =
+    "Beyond this machine, whoever sees the network sees and can replay what players send: every player holds "
+    "the "
+    "key, a user id is its account's password, and equal messages encipher alike.";
 
 volatile std::sig_atomic_t isStopping = 0;
 
@@ -22,6 +27,7 @@ void Serve(server::LocalServer::Options options) {
     server::LocalServer server(std::move(options));
     std::printf("Listening on %s\n", server.Url().c_str());
     std::fflush(stdout);
+    if (!server.IsLoopbackOnly()) std::fprintf(stderr, "pelmora-server: warning: %s\n", kBeyondThisMachine);
     while (!isStopping) {
         server.Poll();
         server.Wait(kLongestSleep);
@@ -48,7 +54,8 @@ int main(int argc, char** argv) {
            "The port, from 0 to 65535; 0 takes any free one (default: " + std::to_string(kDefaultPort) + ")")
         ->type_name("PORT");
     cli.add_option("--listen", options.address,
-                   "The IP address or host name to listen on; 0.0.0.0 lets other machines in");
+                   std::string("The IP address or host name to listen on; 0.0.0.0 lets other machines in. ") +
+                       kBeyondThisMachine);
     cli.add_option("--data-dir", options.dataFolder, "Where the accounts are kept")
         ->check(platform::RefuseEmptyDataFolder);
     cli.add_option("--seed", options.seed, "Makes the prizes repeatable");

@@ -83,6 +83,15 @@ bool IsPlainHost(std::string_view host) {
 
 }  // namespace
 
+bool IsLoopback(std::string_view address) {
+    error_code error;
+    asio::ip::address parsed = asio::ip::make_address(address, error);
+    if (error) return false;
+    if (parsed.is_v6() && parsed.to_v6().is_v4_mapped())
+        parsed = asio::ip::make_address_v4(asio::ip::v4_mapped, parsed.to_v6());
+    return parsed.is_loopback();
+}
+
 bool IsOwnMachine(std::string_view remoteAddress) {
     return remoteAddress == "127.0.0.1" || remoteAddress == "::1";
 }
@@ -267,6 +276,10 @@ std::uint16_t Listener::Port() const {
 
 std::string Listener::Host() const {
     return HostOf(state_->acceptor.local_endpoint());
+}
+
+bool Listener::IsLoopbackOnly() const {
+    return IsLoopback(state_->acceptor.local_endpoint().address().to_string());
 }
 
 void Listener::Poll() {

@@ -16,6 +16,10 @@ using ConnectionId = std::uint64_t;
 /// another. Such peers are many only in tests and trials, so no limit per address applies to them.
 bool IsOwnMachine(std::string_view remoteAddress);
 
+/// Whether an IP address, as text, is one of this machine's loopback addresses, which no other machine
+/// reaches.
+bool IsLoopback(std::string_view address);
+
 struct HttpReply {
     int status = 404;
     std::string contentType = "text/plain";
@@ -47,6 +51,8 @@ public:
     std::uint16_t Port() const;
     /// "address:port", with the loopback address in place of a wildcard.
     std::string Host() const;
+    /// False when other machines can connect.
+    bool IsLoopbackOnly() const;
 
     /// Does the work that is ready, without blocking; of a flood, only a share.
     void Poll();

@@ -421,6 +421,10 @@ std::string LocalServer::Url() const {
     return "ws://" + core_->listener.Host() + "/crypts/";
 }
 
+bool LocalServer::IsLoopbackOnly() const {
+    return core_->listener.IsLoopbackOnly();
+}
+
 void LocalServer::Poll() {
     core_->Poll();
 }

@@ -56,6 +56,8 @@ public:
     uint16_t Port() const;
     /// The "ws://" address for clients.
     std::string Url() const;
+    /// False when other machines can connect, and read and replay what its players send.
+    bool IsLoopbackOnly() const;
 
     /// Does the work that is ready, without blocking; of a flood, only a share.
     void Poll();

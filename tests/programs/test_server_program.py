@@ -83,6 +83,17 @@ class ServerProgramTest(unittest.TestCase):
         self.assertIn(f"/server is in use by pelmora-server (process {server.pid})", refusal)
         self.assertNotIn("another game", refusal)
 
+    def test_what_listening_beyond_this_machine_opens_is_said(self):
+        result = subprocess.run(
+            [PROGRAMS / "pelmora-server", "--help"], capture_output=True, encoding="utf-8", timeout=PATIENCE_SECONDS
+        )
+        self.assertRegex(" ".join(result.stdout.split()), "replay")
+        process = self.start("pelmora-server", "--port", "0", "--listen", "localhost")
+        self.assertRegex(process.stdout.readline(), "^Listening on ws://")
+        process.terminate()
+        _, errors = process.communicate(timeout=PATIENCE_SECONDS)
+        self.assertEqual(errors, "")
+
     def test_a_host_name_is_resolved(self):
         self.assertIn("an IP address or a host name", self.refusal("pelmora-server", "--listen", "no such host"))
         self.assertRegex(self.serve("--listen", "localhost"), r"^ws://(127\.0\.0\.1|\[::1\]):\d+/crypts/$")

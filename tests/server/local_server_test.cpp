@@ -5,6 +5,7 @@
 #include "platform/base/text.h"
 #include "platform/net/http.h"
 #include "server/features/account.h"
+#include "server/listener.h"
 #include "tests/server/server_test.h"
 
 namespace server {
@@ -24,6 +25,15 @@ protected:
 
     int ServerTime() { return client->Ask<C2S_heartbeat, S2C_heartbeat>().time; }
 };
+
+// What lies beyond them is told that every frame can be read and replayed.
+TEST(Loopback, IsOnlyThisMachinesOwnAddresses) {
+    const std::pair<const char*, bool> cases[] = {
+        {"127.0.0.1", true},    {"127.3.2.1", true},  {"::1", true},        {"::ffff:127.0.0.1", true},
+        {"0.0.0.0", false},     {"::", false},        {"192.0.2.1", false}, {"::ffff:192.0.2.1", false},
+        {"2001:db8::1", false}, {"localhost", false}, {"", false}};
+    for (const auto& [address, isLoopback] : cases) EXPECT_EQ(IsLoopback(address), isLoopback) << address;
+}
 
 TEST_F(LocalServerTest, ANewAccountHasEveryRecord) {
     const S2C_reg_login_data& login = client->login;
