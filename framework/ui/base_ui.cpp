@@ -26,6 +26,10 @@ void BaseUI::Close() {
     if (const auto manager = UIMgr::Existing()) manager->CloseUI(RefOf(this));
 }
 
+void BaseUI::CloseAtOnce() {
+    if (const auto manager = UIMgr::Existing()) manager->CloseUI(RefOf(this), false);
+}
+
 void BaseUI::Display(const Arg& args) {
     if (const auto manager = UIMgr::Existing()) manager->DisplayUI(RefOf(this), args);
 }

@@ -47,6 +47,8 @@ public:
     void Open(const Arg& args = {});
     /// These three do nothing unless the view is open.
     void Close();
+    /// Skips the close animation, for a view that something else has already taken off the screen.
+    void CloseAtOnce();
     void Display(const Arg& args = {});
     void Hide();
 

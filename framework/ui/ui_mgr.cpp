@@ -226,7 +226,7 @@ void UIMgr::OpenUIAnim(const Ref<BaseUI>& ui) {
                          ->OnComplete({ui, &BaseUI::Process_OpenUIAnimEnd});
 }
 
-void UIMgr::CloseUI(Ref<BaseUI> ui) {
+void UIMgr::CloseUI(Ref<BaseUI> ui, bool isAnimated) {
     if (std::erase(existDynamicUIs, ui) == 0) return;
     const bool wasOpening = std::exchange(ui->phase_, BaseUI::Phase::Closing) == BaseUI::Phase::Opening;
     RemoveNormalBaseUI(ui);
@@ -238,7 +238,7 @@ void UIMgr::CloseUI(Ref<BaseUI> ui) {
 
     // The opening hook that is still running keeps its widgets; `FinishOpening` does the rest.
     if (wasOpening) return;
-    if (ui->uiInfo.isNeedUIAnimation) {
+    if (ui->uiInfo.isNeedUIAnimation && isAnimated) {
         CloseUIAnim(ui);
     } else {
         FinishClosing(ui);

@@ -29,7 +29,8 @@ public:
 
     /// For `BaseUI`. A view that is open already is refused; one still closing finishes that first.
     void OpenUI(Ref<BaseUI> ui, const Arg& args = {});
-    void CloseUI(Ref<BaseUI> ui);
+    /// Without `isAnimated` the view leaves in this frame, even when it has a close animation.
+    void CloseUI(Ref<BaseUI> ui, bool isAnimated = true);
     void DisplayUI(Ref<BaseUI> ui, const Arg& args = {});
     void HideUI(Ref<BaseUI> ui);
 

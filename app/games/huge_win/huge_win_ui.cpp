@@ -1,6 +1,7 @@
 #include "app/games/huge_win/huge_win_ui.h"
 
 #include "app/channel/channel_mgr.h"
+#include "app/rewards/flying_reward/balance_on_show.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/common/common_load_mgr.h"
 #include "framework/content/media/audio_mgr.h"
@@ -20,6 +21,13 @@ void HugeWinUI::SetUIInfo(UIInfo& info) {
 
 void HugeWinUI::OnOpen(const Arg&) {
     SetRewardInfo(*ctrl->data);
+    // A prize may be in the balance before it is collected.
+    isHoldingBalance = ctrl->data->rewardtype == RewardType::diamond;
+    if (isHoldingBalance) BalanceOnShow::Instance()->Hold();
+}
+
+void HugeWinUI::OnClose() {
+    if (std::exchange(isHoldingBalance, false)) BalanceOnShow::Instance()->Release();
 }
 
 void HugeWinUI::BindBtnEvent() {
@@ -62,7 +70,7 @@ void HugeWinUICtrl::OpenUI(const Arg& args) {
     if (IsOpen()) return;
     data = args.AsRef<HugeWinData>();
     if (!data) data = Make<HugeWinData>();
-    diamondsAtOpening_ = CommonGlobal::Instance()->Diamonds();
+    diamondsAtOpening_ = BalanceOnShow::Instance()->Diamonds();
     isDecided_ = false;
     OpenAnother(args);
 }
@@ -76,7 +84,7 @@ void HugeWinUICtrl::PlayInterstitiaEvent() {
         } else {
             prize->interstitiaCallback(true);
         }
-        CloseIfShowing(prize);
+        LeaveUnderFlyIn(prize);
     };
     FlyDiamonds(*data, {this, onArrival});
 }
@@ -94,15 +102,15 @@ void HugeWinUICtrl::PlayVedioEvent() {
 void HugeWinUICtrl::PlayVedioAdsCallback(const Ref<HugeWinData>& prize, bool isWatched) {
     if (!isWatched) return prize->videoCallback(false);
     if (prize == data) isDecided_ = true;
+    if (prize->rewardtype == RewardType::cash) {
+        prize->videoCallback(true);
+        return CloseIfShowing(prize);
+    }
     const auto payOut = [this, prize] {
         prize->videoCallback(true);
-        CloseIfShowing(prize);
+        LeaveUnderFlyIn(prize);
     };
-    if (prize->rewardtype == RewardType::cash) {
-        payOut();
-    } else {
-        FlyDiamonds(*prize, {this, payOut});
-    }
+    FlyDiamonds(*prize, {this, payOut});
 }
 
 void HugeWinUICtrl::CloseEvent() {
@@ -114,18 +122,17 @@ void HugeWinUICtrl::CloseEvent() {
 
 void HugeWinUICtrl::FlyDiamonds(const HugeWinData& prize, const Action<>& onArrival) {
     const double from = diamondsAtOpening_;
-    const auto onCounted = [from, onArrival] {
-        // The count was a forecast. If the server has spoken meanwhile, its figure stands.
-        if (CommonGlobal::Instance()->Diamonds() != from)
-            ModelDispatcher::Instance()->Dispatch(ModelMsg::Database_UpdateCredit);
-        onArrival();
-    };
     CommonGlobal::Instance()->ShowRewardAni(RewardType::diamond, TruncateToInt(from),
-                                            TruncateToInt(from + prize.rewardNumber), {this, onCounted});
+                                            TruncateToInt(from + prize.rewardNumber), onArrival);
 }
 
 void HugeWinUICtrl::CloseIfShowing(const Ref<HugeWinData>& prize) {
     if (prize == data) CloseUI();
+}
+
+void HugeWinUICtrl::LeaveUnderFlyIn(const Ref<HugeWinData>& prize) {
+    if (prize != data) return;
+    if (const Ref<BaseUI> view = std::exchange(ui, nullptr)) view->CloseAtOnce();
 }
 
 }  // namespace ProjectApp

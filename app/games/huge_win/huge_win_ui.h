@@ -17,11 +17,14 @@ private:
     void SetUIInfo(UIInfo& info) override;
     void OnOpenBefore(const Arg&) override { BindBtnEvent(); }
     void OnOpen(const Arg&) override;
+    void OnClose() override;
 
     void BindBtnEvent();
     void SetRewardInfo(const HugeWinData& data);
     void PlayInterstitiaEvent();
     void PlayVideoEvent();
+
+    bool isHoldingBalance = false;
 };
 
 /// Grants nothing itself: it plays the fly-in and the ad, and tells the opener how that went.
@@ -43,8 +46,11 @@ private:
     void PlayVedioAdsCallback(const Ref<HugeWinData>& prize, bool isWatched);
     void FlyDiamonds(const HugeWinData& prize, const Action<>& onArrival);
     void CloseIfShowing(const Ref<HugeWinData>& prize);
+    /// The fly-in has dimmed the pop-up until now: shrinking away, it would show again, bright, over the
+    /// page.
+    void LeaveUnderFlyIn(const Ref<HugeWinData>& prize);
 
-    /// Some prizes are claimed as the pop-up opens, and are in the balance by the time they fly.
+    /// What the bar showed: some prizes are claimed as the pop-up opens, and the bar holds them back.
     double diamondsAtOpening_ = 0;
     bool isDecided_ = false;
 };

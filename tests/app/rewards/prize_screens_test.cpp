@@ -61,10 +61,26 @@ TEST_F(PrizeScreensTest, CollectingFliesTheDiamondsAndReportsOnceHoweverOftenItI
         close->onClick(close);
         return !IsOpen("HugeWinUI");
     }));
-    collect->onClick(collect);
-    Step(2);
-    EXPECT_THAT(heard, ElementsAre("1500 collect True"));
+    // Nothing was paid here: the landing's figure stands only while a claim may answer.
     EXPECT_EQ(Balance(), "2500");
+    collect->onClick(collect);
+    Step(2.5);
+    EXPECT_THAT(heard, ElementsAre("1500 collect True"));
+    EXPECT_EQ(Balance(), "1000");
+}
+
+TEST_F(PrizeScreensTest, ThePopUpIsGoneWhenItsDiamondsLandAndNeverShowsAgain) {
+    for (const auto& [button, ad] : {std::pair(kCollect, AdsType::Null), std::pair(kWatch, AdsType::Video)}) {
+        ShowHugeWin(RewardType::diamond, 30, ad);
+        const Ref<Widget> popup = Find("HugeWinUI/com_reward");
+        programs::Driver::Tap(button);
+        ASSERT_TRUE(StepUntil([&] { return IsOpen("RewardTransitionUI"); }));
+        // Its fly-in dims it; once the mask has gone, it would shrink away bright over the page below.
+        while (IsOpen("RewardTransitionUI")) Step();
+        EXPECT_FALSE(IsOnShow(popup)) << button;
+        EXPECT_FALSE(IsOpen("HugeWinUI"));
+    }
+    EXPECT_EQ(heard.size(), 2);
 }
 
 TEST_F(PrizeScreensTest, APrizeThatIsPaidWhileOnShowIsCountedOnce) {
