@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/protocol/account_messages.h"
 #include "platform/base/cipher.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
@@ -73,6 +74,16 @@ void Player::GrantCash(double dollars) const {
     cash = RoundCash(cash + dollars);
 }
 
+void Player::GrantPrize(int diamonds) const {
+    GrantCredit(diamonds);
+    PushInfo({C2S_info::field_basic});
+}
+
+void Player::GrantCashPrize(double dollars) const {
+    GrantCash(dollars);
+    PushInfo({C2S_info::field_basic});
+}
+
 void Player::SpendCredit(int diamonds) const {
     Require(diamonds >= 0, "BAD AMOUNT");
     Require(diamonds <= State<Account>().credit, "NOT ENOUGH DIAMONDS");
@@ -86,7 +97,17 @@ void Player::SpendCash(double dollars) const {
 }
 
 void Player::PushInfo(std::vector<std::string> blocks, double delay) const {
-    world.outgoing_.push_back({.uid = uid, .delay = delay, .blocks = std::move(blocks)});
+    const auto alongside = std::ranges::find_if(world.outgoing_, [&](const Outgoing& push) {
+        return push.uid == uid && push.delay == delay && push.text.empty();
+    });
+    if (alongside == world.outgoing_.end()) {
+        world.outgoing_.push_back({.uid = uid, .delay = delay, .blocks = std::move(blocks)});
+        return;
+    }
+    for (std::string& block : blocks) {
+        if (std::ranges::find(alongside->blocks, block) == alongside->blocks.end())
+            alongside->blocks.push_back(std::move(block));
+    }
 }
 
 World::World(Services services, int now, std::string host, std::vector<std::string> onlineUids)

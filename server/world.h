@@ -104,6 +104,11 @@ public:
 
     void GrantCredit(int diamonds) const;
     void GrantCash(double dollars) const;
+    /// Pays a prize that the client shows in a pop-up and flies to its bar, and sends the balance after the
+    /// reply. Every prize is paid so: the client holds its bar from the pop-up until the fly-in lands, and
+    /// then shows the new balance once. No delay would do, as a pop-up waits for its player.
+    void GrantPrize(int diamonds) const;
+    void GrantCashPrize(double dollars) const;
     /// Both refuse an amount that is negative or beyond the balance.
     void SpendCredit(int diamonds) const;
     void SpendCash(double dollars) const;
@@ -111,7 +116,8 @@ public:
     /// Sends a message after the reply, or `delay` seconds later, if the player is then connected.
     template <class Message>
     void Push(typename Message::Data data, double delay = 0) const;
-    /// Likewise an `S2C_info` with these blocks as they stand when it leaves.
+    /// Likewise an `S2C_info` with these blocks as they stand when it leaves. Blocks that leave at the same
+    /// time go in one message.
     void PushInfo(std::vector<std::string> blocks, double delay = 0) const;
 
     World& world;

@@ -65,9 +65,9 @@ void PayHeldAward(Player player, const std::string& game) {
     held.Remove(game);
 
     if (award.type == kCredit) {
-        player.GrantCredit(award.amount);
+        player.GrantPrize(award.amount);
     } else if (award.type == kCash) {
-        player.GrantCash(WidenDecimal(award.cash_amount));
+        player.GrantCashPrize(WidenDecimal(award.cash_amount));
     } else if (const Ref<CardReward>& pieces = award.card_reward) {
         GrantPieces(player, ParseInt(pieces->card_id).value_or(0), pieces->card_amount);
     }

@@ -25,7 +25,7 @@ S2C_update_credit_data UpdateCredit(Player player, const C2S_update_credit_data&
         const auto check = player.world.features.rewardChecks.GetOr(table);
         Require(check && column == "reward", kUnjustified);
         check(player, row);
-        player.GrantCredit(request.change);
+        player.GrantPrize(request.change);
     } else {
         player.SpendCredit(row[column].AsInt());
     }

@@ -80,11 +80,9 @@ S2C_invited_data EnterCode(Player player, const C2S_invited_data& request) {
     Require(HasRoomForFriend(*inviter), "TOO MANY FRIENDS");
 
     account.personal.invited = 1;
-    player.GrantCredit(TruncateToInt(player.world.data.conf->invite->invited_credit));
+    player.GrantPrize(TruncateToInt(player.world.data.conf->invite->invited_credit));
     AddFriend(*inviter, player);
     if (inviter->IsSimulated()) player.State<Invitations>().admirerUid = inviter->uid;
-    // The client does not read the balance in the reply.
-    player.PushInfo({C2S_info::field_basic});
     return {.invited = 1, .credit = account.credit};
 }
 
@@ -96,7 +94,7 @@ void WakeUp(Player player) {
 
 void Collect(Player player) {
     for (InvitedFriend& invited : FriendsOf(player)) {
-        player.GrantCredit(invited.pending);
+        player.GrantPrize(invited.pending);
         invited.commission += std::exchange(invited.pending, 0);
     }
     // The client reads the amount from the old summary when the reply arrives.

@@ -15,8 +15,6 @@ constexpr int kConsolationRank = 4;
 constexpr int kSecondsBetweenVisits = 2;
 /// A pool that follows a long-past draw has been open for this many seconds.
 constexpr int kHeadStartSeconds = 45;
-/// The client counts a prize up on its bar. A balance that came sooner would show, and then be taken back.
-constexpr double kFlyInSeconds = 1.25;
 constexpr int kOpeningHistory = 12;
 constexpr size_t kKeptHistory = 100;
 
@@ -206,8 +204,7 @@ void ClaimPrize(Player player) {
 
     const RaffleReward& prize = PrizeOf(player.world, account.claimedRank);
     const bool isDiamonds = prize.type == kDiamondPrize;
-    isDiamonds ? player.GrantCredit(prize.value) : player.GrantCash(prize.value);
-    player.PushInfo({C2S_info::field_basic}, isDiamonds ? kFlyInSeconds : 0);
+    isDiamonds ? player.GrantPrize(prize.value) : player.GrantCashPrize(prize.value);
 }
 
 }  // namespace

@@ -50,10 +50,8 @@ S2C_get_card_award_data ClaimProduction(Player player, const C2S_get_card_award_
     const int diamonds = level["reward"].AsInt();
     card->last_time = player.world.now;
     card->credits = TruncateToInt(static_cast<double>(card->credits) + diamonds);
-    player.GrantCredit(diamonds);
-    // The client asks for nothing after a claim. This has to follow the reply, whose pop-up notes the old
-    // balance for its fly-in; no delay would do, as the pop-up waits for the player.
-    player.PushInfo({C2S_info::field_basic});
+    // The client asks for nothing after a claim.
+    player.GrantPrize(diamonds);
     return {.id = card->id, .credit = diamonds};
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "app/channel/channel_mgr.h"
+#include "app/rewards/flying_reward/balance_on_show.h"
 #include "app/shell/account/info_ctrl.h"
 #include "app/shell/account/preferences_mgr.h"
 #include "app/shell/common/common_global.h"
 #include "framework/core/dispatch/preferences_dispatcher.h"
+#include "framework/core/text/unit_convert_util.h"
 #include "framework/core/time/date_time_mgr.h"
 #include "framework/ui/ui_mgr.h"
 #include "platform/animation/tween.h"
@@ -107,7 +109,8 @@ void BasicInfoUI::SetTitleContent(const BaseUI& page) {
 }
 
 void BasicInfoUI::SetDiamondInfo() {
-    text_diamonds->SetText(CommonGlobal::Instance()->DiamondsString());
+    text_diamonds->SetText(
+        UnitConvertUtil::ConvertIntUnit(TruncateToInt(BalanceOnShow::Instance()->Diamonds())));
 }
 
 void BasicInfoUI::SetCashInfo() {
@@ -217,7 +220,7 @@ void BasicInfoUICtrl::RefreshBasicInfo() {
 
 void BasicInfoUICtrl::RefreshDiamondInfo() {
     if (!IsOpen()) return;
-    ui->SetDiamondInfo();
+    if (!BalanceOnShow::Instance()->IsHeld()) ui->SetDiamondInfo();
     ui->SetRedeemTitleStatus();
 }
 

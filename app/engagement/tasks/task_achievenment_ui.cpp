@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/rewards/flying_reward/balance_on_show.h"
 #include "app/rewards/flying_reward/reward_trasition_info.h"
 #include "app/shell/common/common_global.h"
 #include "framework/core/modules/module_mgr.h"
@@ -128,7 +129,7 @@ void TaskAchievenmentUICtrl::UpdataTaskUI() {
 Ref<RewardTrasitionInfo> TaskAchievenmentUICtrl::GetRewardInfo(const TaskVO& task) {
     const auto flight = Make<RewardTrasitionInfo>();
     flight->RewardType = static_cast<RewardType>(task.rewardType);
-    flight->lastValue = CommonGlobal::Instance()->Diamonds();
+    flight->lastValue = BalanceOnShow::Instance()->Diamonds();
     flight->newValue = flight->lastValue + task.reward;
     flight->callback = {this, &TaskAchievenmentUICtrl::UpdataTaskUI};
     return flight;

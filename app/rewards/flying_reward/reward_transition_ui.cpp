@@ -1,5 +1,6 @@
 #include "app/rewards/flying_reward/reward_transition_ui.h"
 
+#include "app/rewards/flying_reward/balance_on_show.h"
 #include "framework/content/media/audio_mgr.h"
 #include "framework/core/text/unit_convert_util.h"
 #include "framework/ui/ui_mgr.h"
@@ -35,6 +36,10 @@ void RewardTransitionUI::OnOpen(const Arg& args) {
     // With nothing to fly, the mask would block the screen for good.
     if (!flight) return End();
     callBack = flight->callback;
+    if (flight->CountsTheBalance()) {
+        BalanceOnShow::Instance()->Hold();
+        landing = flight->newValue;
+    }
     AimIcons(*flight);
     PrepareCounter(flight);
     Lift(flight->highestObject.Lock());
@@ -76,6 +81,8 @@ void RewardTransitionUI::End() {
 void RewardTransitionUI::OnClose() {
     UIMgr::Instance()->ResetUIObjectLayer(std::exchange(liftedObjects, {}));
     UIMgr::Instance()->SetUILayerToTop(CurrencyBar(), UILayerType::Top);
+    if (const std::optional<double> figure = std::exchange(landing, std::nullopt))
+        BalanceOnShow::Instance()->Land(*figure);
     std::exchange(callBack, nullptr)();
 }
 

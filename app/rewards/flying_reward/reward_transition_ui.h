@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/rewards/flying_reward/reward_trasition_info.h"
@@ -29,6 +30,8 @@ private:
     void End();
 
     Action<> callBack;
+    /// The figure that a fly-in to the balance counts up to, which it shows when it lands.
+    std::optional<double> landing;
     std::vector<Ref<Widget>> liftedObjects;
 };
 

@@ -20,6 +20,10 @@ std::string RewardTrasitionInfo::GetRewardURL() const {
     return RewardConst::S_Diamonds;
 }
 
+bool RewardTrasitionInfo::CountsTheBalance() const {
+    return RewardType == ProjectApp::RewardType::diamond && !gText;
+}
+
 Ref<TextField> RewardTrasitionInfo::GetTextField() const {
     if (gText) return gText.Lock();
     if (RewardType == ProjectApp::RewardType::coin) return RewardConst::Get().S_CoinText.Lock();

@@ -26,6 +26,8 @@ struct RewardTrasitionInfo {
     Vec2 GetPossition() const;
     std::string GetRewardURL() const;
     Ref<TextField> GetTextField() const;
+    /// Diamonds that fly to the currency bar, whose figure then shows the balance.
+    bool CountsTheBalance() const;
 };
 
 /// One item of a reward that has several.

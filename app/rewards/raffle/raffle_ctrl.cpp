@@ -1,6 +1,7 @@
 #include "app/rewards/raffle/raffle_ctrl.h"
 
 #include "app/channel/channel_mgr.h"
+#include "app/rewards/flying_reward/balance_on_show.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/messages.h"
 
@@ -119,15 +120,9 @@ void RaffleCtrl::OnS2C_common_raffle_pool_free_ticket(const S2C_common_raffle_po
 void RaffleCtrl::OnS2C_get_common_raffle_reward(const S2C_get_common_raffle_reward& reply) {
     if (reply.HasError()) return;
     if (model->extraInfo && model->extraInfo->credit > 0) {
-        // The new balance follows this reply.
-        const double before = CommonGlobal::Instance()->Diamonds();
-        // The count is a forecast, and would hide a purchase that was booked meanwhile.
-        const auto showBalance = [] {
-            ModelDispatcher::Instance()->Dispatch(ModelMsg::Database_UpdateCredit);
-        };
+        const double before = BalanceOnShow::Instance()->Diamonds();
         CommonGlobal::Instance()->ShowRewardAni(RewardType::diamond, TruncateToInt(before),
-                                                TruncateToInt(before + model->extraInfo->credit),
-                                                showBalance);
+                                                TruncateToInt(before + model->extraInfo->credit), {});
     }
     RequestC2S_common_raffle_extra_info();
 }

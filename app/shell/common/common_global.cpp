@@ -3,6 +3,7 @@
 #include "app/channel/channel.h"
 #include "app/channel/channel_mgr.h"
 #include "app/rewards/congratulation/common_congratulate_data.h"
+#include "app/rewards/flying_reward/balance_on_show.h"
 #include "app/rewards/flying_reward/reward_trasition_info.h"
 #include "app/shell/account/info_model.h"
 #include "app/shell/account/preferences_mgr.h"
@@ -237,7 +238,8 @@ void CommonGlobal::CongratulationToRewardAniFlow(int diamond, const Ref<BaseVO>&
 void CommonGlobal::CongratulationCallback(int diamond, const Ref<BaseVO>& vo, const std::string& fileName,
                                           const Action<>& callback) {
     const auto onArrival = [=, this] { RewardAniCallback(diamond, vo, fileName, callback); };
-    ShowRewardAni(RewardType::diamond, TruncateToInt(Diamonds()), TruncateToInt(Diamonds() + diamond),
+    const double shown = BalanceOnShow::Instance()->Diamonds();
+    ShowRewardAni(RewardType::diamond, TruncateToInt(shown), TruncateToInt(shown + diamond),
                   {this, onArrival});
 }
 
