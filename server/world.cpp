@@ -18,6 +18,8 @@ constexpr const char* kLastChangeRecord = "last_change_time";
 /// Without the characters that are easily mistaken for each other.
 constexpr std::string_view kInviteCodeAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
 constexpr size_t kInviteCodeLength = 6;
+/// In characters. Lists of other players hold many names, and a row shows no more.
+constexpr size_t kLongestName = 64;
 
 /// Keeps sums of cents from drifting, so that ten times 0.1 pays for 1.
 double RoundCash(double dollars) {
@@ -55,7 +57,10 @@ std::string Player::InviteCode() const {
 
 std::string Player::Name() const {
     const NullableString& nick = State<Account>().personal.nick;
-    return nick.empty() ? InviteCode() : nick.Str();
+    if (nick.empty()) return InviteCode();
+    const std::u32string characters = DecodeUtf8(nick.Str());
+    if (characters.size() <= kLongestName) return nick.Str();
+    return EncodeUtf8(std::u32string_view(characters).substr(0, kLongestName));
 }
 
 std::string Player::HeadUrl() const {

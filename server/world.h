@@ -95,7 +95,7 @@ public:
 
     /// The player's public identity.
     std::string InviteCode() const;
-    /// The nickname, or else the referral code.
+    /// The nickname, cut to 64 characters, or else the referral code.
     std::string Name() const;
     /// Empty for the default head. It may hold this run's port, so it is not for storing. One stored before
     /// `IsAllowedHead` was asked is not given.

@@ -291,10 +291,17 @@ TEST_F(HostileClientTest, ShamFriendsAreFewAndADayOfThemPaysLittle) {
         std::vector<InvitedFriend>& friends = player.State<Invitations>().friends;
         friends.resize(2'000, friends.front());
     });
+    // Nor does a row grow with a long name.
+    std::string friendUid;
+    Edit(inviter, [&](Player player) { friendUid = player.State<Invitations>().friends.front().uid; });
+    server->Edit([&](World& world) {
+        world.FindPlayer(friendUid)->State<Account>().personal.nick = std::string(2000, 'x') + "é";
+    });
     const S2C_info_data info = inviter->GetInfo({"invite", "invite_wakeup", "rank_commision"});
     EXPECT_EQ(info.invite->history->size(), 100u);
     EXPECT_EQ(info.invite_wakeup->summary->count, 100);
-    EXPECT_EQ(info.rank_commision->size(), 100u);
+    ASSERT_EQ(info.rank_commision->size(), 100u);
+    EXPECT_EQ(info.rank_commision->at(0)->nick.Str(), std::string(64, 'x'));
 }
 
 // Other players' games fetch a player's head picture, so its address must not lead them elsewhere.
