@@ -1,8 +1,6 @@
 #include "tests/support/engine_test.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
 #include "platform/base/files.h"
 #include "platform/base/text.h"
@@ -14,16 +12,13 @@
 
 using namespace platform;
 
-EngineTest::EngineTest() : tempFolder_(testing::TempDir() + "pelmora-test-XXXXXX") {
-    if (!mkdtemp(tempFolder_.data())) throw std::runtime_error("cannot create " + tempFolder_);
+EngineTest::EngineTest() {
     StartEngine(kStartUnixSeconds * 1000);
 }
 
 EngineTest::~EngineTest() {
     TearDownProcess();
     for (const std::string& exception : exceptions_) ADD_FAILURE() << "Logged exception: " << exception;
-    std::error_code ignored;
-    std::filesystem::remove_all(tempFolder_, ignored);
 }
 
 void EngineTest::StartEngine(std::int64_t unixMilliseconds) {
@@ -32,7 +27,7 @@ void EngineTest::StartEngine(std::int64_t unixMilliseconds) {
                           log_.push_back(entry);
                           if (entry.kind == LogKind::Exception) exceptions_.push_back(entry.message);
                       }});
-    Device::SetDataFolder(tempFolder_ + "/data");
+    Device::SetDataFolder(tempFolder_ / "data");
     DeviceClock::Drive(unixMilliseconds);
     Random::Seed(1);
 }
@@ -76,7 +71,7 @@ void EngineTest::PointerUp() {
 }
 
 void EngineTest::WriteAsset(const std::string& path, std::string_view content) {
-    Device::SetAssetsFolder(tempFolder_ + "/assets");
+    Device::SetAssetsFolder(tempFolder_ / "assets");
     WriteFileAtomically(Device::AssetsFolder() + "/" + path, content);
 }
 

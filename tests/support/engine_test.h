@@ -9,6 +9,7 @@
 
 #include "platform/base/log.h"
 #include "platform/engine/geometry.h"
+#include "tests/support/test_folder.h"
 
 /// A headless engine at 60 frames a second, with a temporary data folder, a seeded random source and a driven
 /// clock. An exception that reaches the log fails the test unless it was taken with `TakeExceptions`. All
@@ -35,8 +36,9 @@ protected:
     /// Like a new run of the program: no process-wide state is left but the folders and the time of day.
     void RestartEngine();
 
-    /// Holds the data folder ("data") and whatever else the test writes; removed afterwards.
-    const std::string& TempFolder() const { return tempFolder_; }
+    /// Holds the data folder ("data") and whatever else the test writes; removed afterwards, or by the test's
+    /// next run when its time-out killed it.
+    const std::string& TempFolder() const { return tempFolder_.Path(); }
     /// Writes an asset file (`path` has its extension). From then on the test sees only its own assets.
     void WriteAsset(const std::string& path, std::string_view content);
 
@@ -51,7 +53,7 @@ protected:
 private:
     void StartEngine(std::int64_t unixMilliseconds);
 
-    std::string tempFolder_;
+    TestFolder tempFolder_;
     std::vector<platform::LogEntry> log_;
     std::vector<std::string> exceptions_;
     platform::Ref<platform::Object> logOwner_ = platform::Make<platform::Object>();
