@@ -48,6 +48,21 @@ TEST_F(RedemptionTest, RefusesWhatIsNotEarnedAndChargesNothingForIt) {
     EXPECT_TRUE(info.redeem_cashes->empty());
 }
 
+TEST_F(RedemptionTest, ACashOutIsAskedInLocalMoneyAndPaidInDollarsAtTheRate) {
+    server->Edit([](World& world) { world.data.conf->redeem_cash->USD_rate = 10.5; });
+    // 1.2 dollars are 12.60 in local money: enough for 10.50, though not for 10.50 dollars.
+    SetBalances(0, 1.2);
+    SignIn();
+    EXPECT_EQ(client->ErrorOf<C2S_redeem_cash>({13, kEmail, kMobile}), "NOT ENOUGH CASH");
+    EXPECT_EQ(client->ErrorOf<C2S_redeem_cash>({10.5, kEmail, kMobile}), "");
+
+    const S2C_info_data info = client->GetInfo({"basic", "redeem_cashes"});
+    EXPECT_NEAR(info.basic->USD, 0.2, 1e-9);
+    ASSERT_EQ(info.redeem_cashes->size(), 1);
+    EXPECT_EQ(info.redeem_cashes->at(0)->amount, 10.5);
+    EXPECT_NEAR(info.redeem_cashes->at(0)->USD, 1, 1e-9);
+}
+
 TEST_F(RedemptionTest, RecordsAreKeptNewestFirstAndSucceedAfterThreeDays) {
     SetBalances(29000, 0);
     SignIn();

@@ -200,6 +200,22 @@ TEST_F(RedeemTest, EachCheckRefusesWithItsOwnTip) {
     EXPECT_THAT(Requests("C2S_redeem_cash"), IsEmpty());
 }
 
+TEST_F(RedeemTest, ACashOutAtAnotherRateIsPricedInLocalMoney) {
+    Server().Edit([](server::World& world) { world.data.conf->redeem_cash->USD_rate = 10.5; });
+    CommonGlobal::Instance()->ConfData()->redeem_cash->USD_rate = 10.5;
+    // 1.2 dollars are 12.60 in local money: enough for the first row's 10.50, though not for 10.50 dollars.
+    SetBalances(0, 1.2);
+    SignIn("555");
+    OpenPayPalForm();
+    Press();
+    EXPECT_THAT(Text("RedeemLoginUI/text_errCode"), StartsWith("Congratulations!"));
+    ASSERT_THAT(Requests("C2S_redeem_cash"), SizeIs(1));
+    EXPECT_EQ(Requests("C2S_redeem_cash")[0]["amount"].AsDouble(), 10.5);
+    double dollarsLeft = 0;
+    EditAccount([&](server::Account& account) { dollarsLeft = account.USD; });
+    EXPECT_NEAR(dollarsLeft, 0.2, 1e-9);
+}
+
 TEST_F(RedeemTest, OnlyARealSignInCarriesAWaitingPressOnAndWithTheAddressThatWasChecked) {
     SetBalances(0, 5);
     OpenPayPalForm();

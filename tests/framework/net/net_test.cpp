@@ -4,7 +4,9 @@
 #include "framework/core/dispatch/dispatchers.h"
 #include "framework/core/dispatch/main_thread_dispatcher.h"
 #include "framework/core/log/log_util.h"
+#include "framework/core/time/timer_mgr.h"
 #include "framework/net/aes_encrypt_util.h"
+#include "framework/net/awaited_replies.h"
 #include "framework/net/base64_encode_util.h"
 #include "framework/net/http_mgr.h"
 #include "framework/net/json_encrypt_util.h"
@@ -192,6 +194,28 @@ TEST_F(ConnectionTest, DeliversTenAFrameAndLosesNoneToAThrowingListener) {
     }
     EXPECT_EQ(heard[13], "13");
     EXPECT_EQ(TakeExceptions().size(), 1u);
+}
+
+TEST_F(ConnectionTest, AwaitedRepliesHoldOnlyTheRequestsThatWentOut) {
+    TimerMgr::Instance()->Init();
+    int givenUp = 0;
+    const auto replies = Make<AwaitedReplies>(S2C_echo::kName, Action<>{ProcessOwner(), [&] { ++givenUp; }});
+    C2S_echo request;
+    request.data = Make<Echo>(Echo{"hello"});
+    EXPECT_FALSE(replies->Await(net->ImmediateSend(request), 1));
+    EXPECT_FALSE(replies->IsWaiting());
+
+    Connect();
+    ReplyWithText("unasked");
+    Step();
+    EXPECT_EQ(replies->Asker(), std::nullopt);
+    EXPECT_TRUE(replies->Await(net->ImmediateSend(request), 2));
+    ReplyWithText("answer");
+    Step();
+    EXPECT_EQ(replies->Asker(), 2);
+    EXPECT_FALSE(replies->IsWaiting());
+    Step(AwaitedReplies::kReplySeconds + 1);
+    EXPECT_EQ(givenUp, 0);
 }
 
 TEST_F(ConnectionTest, OnlyOneAttemptRunsAtATime) {

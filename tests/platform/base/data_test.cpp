@@ -1,15 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include "platform/base/files.h"
 #include "platform/base/record.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
+#include "tests/support/test_folder.h"
 
 namespace platform {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -118,18 +124,47 @@ TEST(Files, NamesFromOutsideStayInTheirFolder) {
 
 TEST(Files, AnOwnersFileIsNeverReadableByOthers) {
     using std::filesystem::perms;
-    const std::string path = testing::TempDir() + Format("owned-{0}", getpid());
+    const TestFolder folder;
+    const std::string path = folder / "owned";
     // As a killed process leaves it.
     WriteFileAtomically(path + ".tmp", "earlier");
     std::filesystem::permissions(path + ".tmp", perms::all);
     WriteFileAtomically(path, "secret", Readers::Owner);
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
     EXPECT_EQ(ReadFile(path), "secret");
-    RemoveFile(path);
+}
+
+TEST(Files, AnAtomicWriteThatFailsThrowsAndLeavesNoTemporaryFile) {
+    const TestFolder folder;
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+            found.push_back(std::filesystem::relative(entry.path(), folder.Path()).string());
+        std::ranges::sort(found);
+        return found;
+    };
+    // A folder that holds something cannot be replaced by a file.
+    const std::string occupied = folder / "occupied";
+    WriteFileAtomically(occupied + "/inside", "kept");
+    EXPECT_THROW(WriteFileAtomically(occupied, "text"), std::system_error);
+
+    // The process may write no more than 64 KiB into a file, as a disk that is nearly full allows.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{.rlim_cur = 64 << 10, .rlim_max = limit.rlim_max};
+    const auto earlierSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(WriteFileAtomically(folder / "large", std::string(1 << 20, 'x')), std::system_error);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, earlierSignal);
+
+    EXPECT_THAT(names(), ElementsAre("occupied", "occupied/inside"));
+    EXPECT_EQ(ReadFile(occupied + "/inside"), "kept");
 }
 
 TEST(Settings, AFaultyFileIsNamedWithoutItsSecrets) {
-    const std::string path = testing::TempDir() + Format("settings-{0}.json", getpid());
+    const TestFolder folder;
+    const std::string path = folder / "settings.json";
     const auto load = [&] { Settings{path}; };
     for (const char* content : {R"({"aes_key":"secret)", R"({"aes_key":"secret"})"}) {
         WriteFileAtomically(path, content);
