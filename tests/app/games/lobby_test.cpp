@@ -172,14 +172,15 @@ TEST_F(LobbyTest, TheAdvertisedTopPrizesAreThoseOfTheTables) {
             for (const Json& row : player.world.data.Table(table))
                 top = std::max(top, row["rewardDiamonds"].AsInt());
         });
-        return ToText(top);
+        return top;
     };
+    ASSERT_EQ(topPrizeOf("DailyScratch"), 1500);
+    ASSERT_EQ(topPrizeOf("PayScratch"), 2500);
     const std::string paidRow = Format("MainUI/list_main/{0}", Entries()->ChildCount() - 1);
-    EXPECT_EQ(Text("MainUI/list_main/0/item_win/text_diamond"), topPrizeOf("DailyScratch"));
-    EXPECT_EQ(Text(paidRow + "/item_win/text_diamond"), topPrizeOf("PayScratch"));
+    EXPECT_EQ(Text("MainUI/list_main/0/item_win/text_diamond"), "1500");
+    EXPECT_EQ(Text(paidRow + "/item_win/text_diamond"), "2500");
     Tap(paidRow);
-    EXPECT_EQ(Text("PayScratchBuyUI/container/top_prize"),
-              "WIN UP TO " + topPrizeOf("PayScratch") + " DIAMONDS");
+    EXPECT_EQ(Text("PayScratchBuyUI/container/top_prize"), "WIN UP TO 2500 DIAMONDS");
 }
 
 TEST_F(LobbyTest, WhenTheCountdownEndsTheCardsReturnAndTheClaimCardIsFree) {

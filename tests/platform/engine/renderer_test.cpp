@@ -232,7 +232,10 @@ TEST_F(RendererTest, WhatOpaqueLayersCoverIsLeftUnpaintedWithoutChangingAPixel) 
 
 TEST_F(RendererTest, SurvivesAbsurdGeometry) {
     constexpr float infinity = std::numeric_limits<float>::infinity();
-    for (const float number : {0.0f, -1.0f, 1e-20f, 1e-3f, 3e3f, 1e9f, 1e30f, infinity, std::nanf("")}) {
+    Draw([] {});
+    const Bitmap blank = renderer.Frame();
+    for (const float number :
+         {0.0f, -1.0f, 1e-20f, 1e-3f, 3e3f, 1e9f, 1e30f, infinity, -infinity, std::nanf("")}) {
         for (const float angle : {0.0f, 30.0f}) {
             const Paint scaled{Matrix::Placement({50, 50}, angle, {number, number})};
             const Paint turned{Matrix::Rotation(angle)};
@@ -241,8 +244,13 @@ TEST_F(RendererTest, SurvivesAbsurdGeometry) {
                 list.AddPicture(turned, framed, {0, 0, number, 10}, {{number, 4, 20, 4}, {number}});
                 list.AddShape(turned, {0, 0, 10, number}, {kRed, {number}, number});
                 list.AddText(scaled, Make<TextLayout>("A", TextStyle{.outline = 1}), {-5, -15});
-                list.AddText({}, Make<TextLayout>("A", TextStyle{.size = number}));
             });
+            // What has no size, or none that can be measured, leaves the screen as it was.
+            if (number == 0 || !std::isfinite(number)) {
+                EXPECT_EQ(LargestDifference(renderer.Frame(), blank), 0) << number << " turned by " << angle;
+            }
+            // A text is at least a pixel high.
+            Draw([&] { list.AddText({}, Make<TextLayout>("A", TextStyle{.size = number})); });
         }
     }
 }
