@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <map>
 #include <pugixml.hpp>
@@ -68,8 +70,11 @@ TEST_F(BindingsTest, CreateInstanceNeedsThePackageAndTheBinder) {
     using namespace UI::CS604_checkIn;
     EXPECT_FALSE(com_map::CreateInstance());
 
+    // Without its binder the component is built as a plain panel.
     Package::Add("UI/CS604_checkIn");
-    EXPECT_ANY_THROW(com_map::CreateInstance());
+    EXPECT_THAT([] { com_map::CreateInstance(); },
+                testing::ThrowsMessage<std::logic_error>(
+                    testing::StrEq("Invalid cast from platform::Panel to UI::CS604_checkIn::com_map")));
 
     CS604_checkInBinder::BindAll();
     Ref<com_map> map = com_map::CreateInstance();

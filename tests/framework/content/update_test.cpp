@@ -234,10 +234,15 @@ TEST_F(UpdateTest, ADownloadThatDiffersFromItsListingNeverReplacesTheOldFile) {
 }
 
 TEST_F(UpdateTest, AListedNameNeverLeavesItsFolder) {
-    for (const char* name : {"../../version.txt", "/tmp/planted", "..\\planted"}) {
+    // Each would land inside the test's own folder, where the test can see that nothing came.
+    for (const std::string& name :
+         {std::string("../../version.txt"), TempFolder() + "/planted", std::string("..\\planted")}) {
+        const std::string landing = name.front() == '/' ? name : PathUtil::PlatformDataPath() + name;
         OfferAndConfirm(Line(name, "x"));
+        server.Respond("200 OK", "x");
         ExpectFailureWithOldFilesWhole();
-        EXPECT_TRUE(Logged(std::string("Refused File Name: ") + name));
+        EXPECT_TRUE(Logged("Refused File Name: " + name));
+        EXPECT_NE(ReadFile(landing), "x") << name;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/core/device/device_const.h"
 #include "framework/net/binary_memory_stream.h"
 #include "framework/net/bytes_util.h"
 #include "framework/net/encrypt_utils.h"
@@ -50,6 +51,12 @@ TEST_F(BinaryTest, DescriptionsByteOrderAndAddresses) {
     EXPECT_EQ(NetEndianUtil::NetworkToHostOrder(int16_t{0x00ff}), -256);
     EXPECT_THAT(NetUtil::GetMacList(), testing::Each(testing::MatchesRegex("0*[1-9A-F][0-9A-F]*")));
     EXPECT_FALSE(NetUtil::GetToServerdMac().empty());
+    // The same on a machine with these interfaces, and on one without any.
+    EXPECT_THAT(NetUtil::GetMacList({{0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e}, {0x02, 0, 0, 0, 0, 0x01}}),
+                testing::ElementsAre("001A2B3C4D5E", "020000000001"));
+    EXPECT_EQ(NetUtil::GetToServerdMac({"001A2B3C4D5E", "020000000001"}), "001A2B3C4D5E");
+    EXPECT_EQ(NetUtil::GetToServerdMac({}), DeviceConst::DeviceIdentifier());
+    EXPECT_FALSE(DeviceConst::DeviceIdentifier().empty());
 }
 
 class CipherTest : public ShellTest {

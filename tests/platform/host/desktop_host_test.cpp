@@ -60,8 +60,9 @@ TEST_F(DesktopHostTest, EveryAdIsAnsweredEvenWhenAnotherReplacesIt) {
 TEST_F(DesktopHostTest, RefusesUnknownMethodsWrongArgumentsAndOtherAddressesThanTheWebs) {
     EXPECT_THROW(host_->Call("Other_toast", {"text"}), std::invalid_argument);
     EXPECT_THROW(host_->Call("App_toast", {7}), std::invalid_argument);
-    EXPECT_TRUE(Device::OpenUrl("HTTPS://example.com/page"));
-    for (const char* url : {"file:///etc/passwd", "--help", " http://example.com", "http://a\nb", ""}) {
+    // Only the loopback address, should a window ever open it.
+    EXPECT_TRUE(Device::OpenUrl("HTTPS://127.0.0.1:9/page"));
+    for (const char* url : {"file:///etc/passwd", "--help", " http://127.0.0.1:9", "http://a\nb", ""}) {
         EXPECT_FALSE(Device::OpenUrl(url)) << url;
     }
 }
