@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -160,6 +162,20 @@ TEST(Files, AnAtomicWriteThatFailsThrowsAndLeavesNoTemporaryFile) {
 
     EXPECT_THAT(names(), ElementsAre("occupied", "occupied/inside"));
     EXPECT_EQ(ReadFile(occupied + "/inside"), "kept");
+}
+
+TEST(Files, TheFolderThatAKilledRunOfATestLeftIsClearedByItsNextRun) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const TestFolder folder;
+        WriteFileAtomically(folder / "left", "behind");
+        _exit(0);  // as a time-out ends a test, with no destructor run
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const TestFolder folder;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 TEST(Settings, AFaultyFileIsNamedWithoutItsSecrets) {
