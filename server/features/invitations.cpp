@@ -77,12 +77,16 @@ S2C_invited_data EnterCode(Player player, const C2S_invited_data& request) {
     const std::optional<Player> inviter = player.world.FindPlayerByInviteCode(request.code.Str());
     Require(inviter.has_value(), "UNKNOWN CODE");
     Require(inviter->uid != player.uid, "OWN CODE");
-    Require(HasRoomForFriend(*inviter), "TOO MANY FRIENDS");
+    Require(inviter->IsSimulated() || HasRoomForFriend(*inviter), "TOO MANY FRIENDS");
 
     account.personal.invited = 1;
     player.GrantPrize(TruncateToInt(player.world.data.conf->invite->invited_credit));
-    AddFriend(*inviter, player);
-    if (inviter->IsSimulated()) player.State<Invitations>().admirerUid = inviter->uid;
+    // A simulated player has nobody to show its friends to, and every player may enter its code.
+    if (inviter->IsSimulated()) {
+        player.State<Invitations>().admirerUid = inviter->uid;
+    } else {
+        AddFriend(*inviter, player);
+    }
     return {.invited = 1, .credit = account.credit};
 }
 

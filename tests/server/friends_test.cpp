@@ -53,6 +53,12 @@ TEST_F(FriendsTest, SharesBringEachSimulatedPlayerAtMostOnce) {
     EXPECT_EQ(client->GetBasic().USD, 4);
 }
 
+// A real player gains only so many friends, but every player may enter a simulated one's code.
+TEST_F(FriendsTest, EveryPlayerMayEnterASimulatedPlayersCode) {
+    for (int player = 0; player < 101; ++player)
+        ASSERT_EQ(LogIn()->ErrorOf<C2S_invited>({.code = "LUCKY7"}), "") << player;
+}
+
 TEST_F(FriendsTest, BroadcastsAreBoundedAndNewsIsRare) {
     const Ref<TestClient> listener = LogIn();
     client->Send<C2S_broadcast>();
