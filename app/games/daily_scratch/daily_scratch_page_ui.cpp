@@ -165,6 +165,7 @@ void DailyScratchPageUICtrl::ReportClaim() {
     if (IsClaimCard()) {
         ChannelMgr::Instance()->SendStatisticEvent("claimscratch_unlock_video_claim");
         PreferenceStore::Get().SetInt(kClaimIdKey, kNoClaimId);
+        PreferenceStore::Get().SetInt(kClaimUnlockedKey, 0);
     } else {
         ChannelMgr::Instance()->SendStatisticEventWithParam("dailyscratch_reward", ToText(DesignId()));
     }

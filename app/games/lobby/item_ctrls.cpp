@@ -8,6 +8,7 @@
 #include "framework/core/log/log_util.h"
 #include "framework/core/time/date_time_mgr.h"
 #include "framework/core/time/timer_util.h"
+#include "platform/engine/preferences.h"
 
 namespace ProjectApp {
 namespace {
@@ -112,7 +113,7 @@ void ClaimRectItemCtrl::Dispose() {
 
 void ClaimRectItemCtrl::refreshUI() {
     const std::int64_t secondsLeft = DateTimeMgr::Instance()->GetServerCurrTimeInterval(claimIncTime);
-    canFreePlay = secondsLeft <= 0;
+    canFreePlay = secondsLeft <= 0 || PreferenceStore::Get().GetInt(kClaimUnlockedKey, 0) == 1;
     ui->img_ad->SetVisible(!canFreePlay);
     if (canFreePlay) {
         ui->btn->RemoveFromParent();
@@ -125,7 +126,9 @@ void ClaimRectItemCtrl::OnClaimClick() const {
     if (canFreePlay) return OpenCard(data);
     // Not owned by this row: the list may be built anew while the video runs.
     const auto onAnswer = [entry = data](bool isWatched) {
-        if (isWatched) OpenCard(entry);
+        if (!isWatched) return;
+        PreferenceStore::Get().SetInt(kClaimUnlockedKey, 1);
+        OpenCard(entry);
     };
     UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::ClaimUnlockDialogUI_Open,
                                            Make<ClaimUnlockBean>(Action<bool>(ProcessOwner(), onAnswer)));

@@ -27,6 +27,9 @@ struct MainItemBean {
 /// The device preference that keeps the claim card's design until that card has been claimed.
 inline constexpr const char* kClaimIdKey = "getClaimId";
 inline constexpr int kNoClaimId = -1;
+/// 1 from the video that unlocks the claim card until its prize is claimed: the card waits with that prize,
+/// as a daily card does, however often the player leaves it.
+inline constexpr const char* kClaimUnlockedKey = "claimUnlocked";
 
 /// What the currency bar counts down to.
 struct CardExpireInfo {

@@ -147,6 +147,25 @@ TEST_F(LobbyTest, TheLockedClaimCardOpensOnlyAfterAWholeVideo) {
     EXPECT_FALSE(IsOpen("MainUI"));
 }
 
+TEST_F(LobbyTest, AClaimCardUnlockedWithAVideoWaitsWithItsPrizeUntilItIsCollected) {
+    const auto cards = WatchOpenedCards();
+    SetCards(AllDesignsBut({}), 3725);
+    Tap(ClaimRow() + "/item_bg");
+    Tap("ClaimUnlockDialogUI/btn_play");
+    AwaitClosed("ClaimUnlockDialogUI");
+    ASSERT_EQ(cards->size(), 1);
+    // The player leaves the page, or the game, before collecting: the card waits, free, with the same prize.
+    Tap("BasicInfoUI/com_titleInfo/btn_back");
+    AwaitView("MainUI");
+    RestartGame();
+    const auto later = WatchOpenedCards();
+    EXPECT_FALSE(IsVisible(ClaimRow() + "/img_ad"));
+    Tap(ClaimRow() + "/item_bg");
+    EXPECT_FALSE(IsOpen("ClaimUnlockDialogUI"));
+    ASSERT_EQ(later->size(), 1);
+    EXPECT_EQ(later->front().enterType, EnterType::claim);
+}
+
 TEST_F(LobbyTest, AClaimCardThatTheServerHandsOutOpensOnlyOnItsOwnGrant) {
     const auto cards = WatchOpenedCards();
     ClaimRectItemCtrl::RequestClaimCard();
