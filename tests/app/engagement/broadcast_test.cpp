@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "app/engagement/broadcast/broadcast_model.h"
+#include "app/games/scratch/scratch_cover.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/messages.h"
 #include "app/ui_bindings/CS607_broadcast/bindings.h"
+#include "platform/base/format.h"
+#include "platform/engine/canvas.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
+#include "platform/toolkit/inspection.h"
+#include "platform/toolkit/stage.h"
 #include "tests/support/game_test.h"
 
 namespace ProjectApp {
@@ -109,6 +115,45 @@ TEST_F(BroadcastTest, ATextWaitsForTheFocusTheSwitchAndTheClosingBanner) {
     Open(UICtrlMsg::C_OpenBroadcastUI);
     AwaitClosed("BroadcastUI", 1);
 }
+
+class TickerOnScreenTest : public BroadcastTest, public testing::WithParamInterface<Pos> {
+protected:
+    void SetUp() override {
+        options.screenWidth = GetParam().x;
+        options.screenHeight = GetParam().y;
+        StartGame();
+        Push("Lucky Lily just won 5000 diamonds on Fruit Frenzy, and Sam won 3000 on Safari Gold!");
+        AwaitView("BroadcastUI");
+    }
+
+    /// The texts and buttons of a page that the ticker passes over, the lists' rows aside: they scroll away.
+    void ExpectClearOfTheTicker(std::string_view view) {
+        const float top = Banner()->ScreenRect().y;
+        for (const WidgetReport& widget : DescribeWidgets(Find(view).Cast<Panel>())) {
+            const bool isShown = widget.isOnScreen && (widget.text || widget.path.starts_with("btn_"));
+            if (!isShown || widget.path.find("list_") != std::string::npos) continue;
+            EXPECT_LE(widget.rect.Bottom(), top) << view << "/" << widget.path;
+        }
+    }
+};
+
+TEST_P(TickerOnScreenTest, RunsInItsStripAndHidesNoLabelAndNoCard) {
+    // The strip is the bottom 40 pixels of the design, at whatever scale.
+    const float scale = Stage::Get().ContentScale();
+    const Rect banner = Banner()->ScreenRect();
+    EXPECT_NEAR(banner.y, GetParam().y - 40 * scale, 1);
+    EXPECT_LE(banner.Bottom(), GetParam().y + 0.5);
+    ExpectClearOfTheTicker("MainUI");
+
+    Tap("MainUI/list_main/0/item_bg");
+    ExpectClearOfTheTicker("DailyScratchPageUI");
+    const Ref<RectLayout> card = Scene::Get().Find("container")->GetComponent<RectLayout>();
+    EXPECT_LE(card->ScreenRect().Bottom(), banner.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TickerOnScreenTest,
+                         testing::Values(Pos{720, 1280}, Pos{1080, 2340}, Pos{480, 854}),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace ProjectApp
