@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "app/shell/main_launcher.h"
+#include "framework/core/app/app_const.h"
+#include "framework/core/app/engine_launcher.h"
 #include "framework/core/managers/app_obj_const.h"
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
@@ -12,7 +14,6 @@
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
@@ -24,22 +25,21 @@ using namespace platform;
 
 namespace {
 
-/// What a phone's package manager would know of the installed app.
+/// What a phone's package manager would know of the installed app, read as the framework reads it at the
+/// launch, so that both take the same file.
 HostSettings DescribeInstalledApp() {
-    const std::string path = "Preset/VersionMgr/AppInfo";
-    const Ref<TextAsset> file = Resources::Load<TextAsset>(path);
-    if (!file)
-        throw std::runtime_error(Format("the asset {0} is missing from {1}", path, Device::AssetsFolder()));
     try {
-        const Json info = Json::Parse(file->Text());
-        return {.methodPrefix = "Vornelle",
-                .receiver = Astrolith::AppObjConst::Channel,
-                .packageName = "com.Brisken.Pelmora",
-                .version = info["AppVersion"].AsString(),
-                .versionCode = info["BundleVersionCode"].AsInt()};
-    } catch (const JsonError& error) {
-        throw std::runtime_error(Format("the asset {0} is faulty: {1}", path, error.what()));
+        Astrolith::AppInfoParser::InitAppInfoConst();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            Format("the assets in {0} cannot start the game: {1}", Device::AssetsFolder(), error.what()));
     }
+    const Astrolith::AppInfoConst& info = Astrolith::AppInfoConst::Get();
+    return {.methodPrefix = "Vornelle",
+            .receiver = Astrolith::AppObjConst::Channel,
+            .packageName = "com.Brisken.Pelmora",
+            .version = info.AppVersion,
+            .versionCode = static_cast<int>(info.BundleVersionCode)};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/shell/messages.h"
+#include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/texture.h"
 #include "platform/engine/time.h"
@@ -116,6 +117,31 @@ TEST_F(CommandsTest, ATreeListsWhatIsOnScreen) {
         EXPECT_FALSE(box.Intersection(screen).IsEmpty()) << paths.back();
     }
     EXPECT_THAT(paths, AllOf(testing::Contains("btn_eggs"), testing::Contains("list_main/0")));
+}
+
+using GameProgramTest = EngineTest;
+
+TEST_F(GameProgramTest, ReadsTheAppInfoFileAsTheFrameworkDoes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"ChannelType":2,"IsRelease":true,"BundleVersionCode":3})", ""},
+        {R"({"ChannelType":2,"IsRelease":true,"BundleVersionCode":3,"AppVersion":"2.1.0"})", "2.1.0"},
+        {R"({"ChannelType":2,"IsRelease":true,"BundleVersionCode":3,"AppVersion":null})", nullptr},
+    };
+    for (const auto& [file, version] : cases) {
+        RestartEngine();
+        WriteAsset("Preset/VersionMgr/AppInfo.json", file);
+        const auto start = [&] {
+            Make<Game>(GameOptions{.serverUrl = "ws://127.0.0.1:9", .dataFolder = TempFolder() + "/data"});
+        };
+        if (!version) {
+            EXPECT_THAT(start,
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr("Preset/VersionMgr/AppInfo")))
+                << file;
+            continue;
+        }
+        EXPECT_NO_THROW(start()) << file;
+        EXPECT_EQ(Device::Facts().appVersion, version) << file;
+    }
 }
 
 TEST(GameOptionsTest, ReadsOptionsAndRefusesFaultyOnes) {
