@@ -36,6 +36,10 @@ struct SortingLayerConst {
     static constexpr const char* UI = "UI";
 };
 
+/// Markers that an editor draws as a line and as a sphere. They do nothing in the game.
+class DebugDrawLine : public platform::Component {};
+class DebugDrawSphere : public platform::Component {};
+
 class PosSortingOrder2D : public Astrolith::FloorMeasure {
 public:
     static constexpr int BasicsSortingNumer = 100;

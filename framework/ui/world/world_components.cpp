@@ -8,6 +8,8 @@ namespace Astrolith {
 
 void RegisterWorldComponents() {
     ComponentTypes& types = ComponentTypes::Get();
+    types.Register<AstrolithPlugin::DebugDrawLine>("DebugDrawLine");
+    types.Register<AstrolithPlugin::DebugDrawSphere>("DebugDrawSphere");
     types.Register<AstrolithPlugin::EffectTask>("EffectTask");
     types.Register<AstrolithPlugin::MPBFillColor>("MPBFillColor");
     types.Register<AstrolithPlugin::PosSortingOrder2D>("PosSortingOrder2D");

@@ -254,5 +254,15 @@ TEST_F(EffectTest, RotateKeepsTheOtherAnglesAndTheFloorLineFollowsTheSprite) {
     EXPECT_FLOAT_EQ(list.Sorted().at(0).rect.width, 2);
 }
 
+TEST_F(EffectTest, TheDebugMarkersLoadAndDoNothing) {
+    const Ref<SceneObject> root = TemplateOf(R"({"children": [{"name": "marked", "components": [
+        {"type": "DebugDrawLine"}, {"type": "DebugDrawSphere"}]}]})")
+                                      ->Instantiate();
+    Step(1);
+    EXPECT_TRUE(root->Find("marked")->GetComponent<AstrolithPlugin::DebugDrawLine>());
+    EXPECT_TRUE(root->Find("marked")->GetComponent<AstrolithPlugin::DebugDrawSphere>());
+    EXPECT_EQ(root->Find("marked")->transform.localPosition, Vec3{});
+}
+
 }  // namespace
 }  // namespace Astrolith
