@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "app/games/lobby/item_ctrls.h"
+#include "app/games/lobby/main_item_bean.h"
 #include "app/protocol/account_messages.h"
 #include "app/protocol/game_messages.h"
 #include "app/shell/common/common_const.h"
 #include "app/shell/g_ctrl.h"
 #include "app/shell/messages.h"
+#include "app/ui_bindings/CS609_basicInfo/bindings.h"
 #include "framework/core/dispatch/dispatchers.h"
+#include "framework/core/time/date_time_mgr.h"
 #include "platform/base/text.h"
 #include "platform/engine/preferences.h"
 #include "platform/toolkit/image.h"
@@ -214,6 +217,30 @@ TEST_F(LobbyTest, WhenTheCountdownEndsTheCardsReturnAndTheClaimCardIsFree) {
 
     Tap(ClaimRow() + "/item_bg");
     EXPECT_EQ(cards->size(), 1);
+}
+
+TEST_F(LobbyTest, AnEndedCountdownCallsBackBeforeTheBarHidesItAndKeepsOneThatTheCallbackStarts) {
+    using UI::CS609_basicInfo::com_propertyInfo;
+    const auto page = [this] {
+        return Find("BasicInfoUI/com_Info").Cast<Panel>()->FindController("cont_cardExpire")->SelectedIndex();
+    };
+    const auto countdown = [](std::int64_t seconds, Action<> callback) {
+        const auto info = Make<CardExpireInfo>();
+        info->targetTime = DateTimeMgr::Instance()->GetServerCurrTimestamp() + seconds;
+        info->callback = std::move(callback);
+        CtrlDispatcher::Instance()->Dispatch(UICtrlMsg::RefreshDailyScratchCountdown, info);
+    };
+    std::vector<int> pagesAtCallback;
+    countdown(2, {ProcessOwner(), [&] {
+                      pagesAtCallback.push_back(page());
+                      countdown(3, {});
+                  }});
+    Step(0.1);
+    EXPECT_EQ(page(), com_propertyInfo::Cardexpire_start);
+    ASSERT_TRUE(StepUntil([&] { return !pagesAtCallback.empty(); }, 3));
+    EXPECT_THAT(pagesAtCallback, ElementsAre(com_propertyInfo::Cardexpire_start));
+    // Until the account info that the bar then asks for comes back with the lobby's own countdown.
+    EXPECT_EQ(page(), com_propertyInfo::Cardexpire_start) << "the countdown that the callback started runs";
 }
 
 TEST_F(LobbyTest, TheBarTurnsToAPagesTitleAndItsBackButtonLeadsHome) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/protocol/session_messages.h"
+#include "app/shell/app_helper.h"
 #include "app/shell/login/config_cache.h"
 #include "app/shell/login/login_ctrl.h"
 #include "app/shell/login/login_model.h"
@@ -259,6 +260,17 @@ TEST_F(LoginTest, AnOptionalUpdateHoldsOnlyTheFirstLogin) {
     DropConnectionAndLogInAgain();
     EXPECT_FALSE(IsOpen("UpdataUI"));
     EXPECT_THAT(announced, ElementsAre(CtrlMsg::Login_Succeed, CtrlMsg::Login_ReloginSucceed));
+}
+
+TEST_F(LoginTest, AnOfferRunsItsCancelActionOnceWhileItsViewIsStillOpen) {
+    StartGame();
+    std::vector<bool> openAtCancel;
+    AppHelper::ShowNeedUpdateUI(Make<Update>(),
+                                {ProcessOwner(), [&] { openAtCancel.push_back(IsOpen("UpdataUI")); }});
+    AwaitView("UpdataUI");
+    Tap("UpdataUI/com_buttomStatus/btn_cancel");
+    EXPECT_THAT(openAtCancel, ElementsAre(true));
+    EXPECT_FALSE(IsOpen("UpdataUI"));
 }
 
 TEST_F(LoginTest, ACompulsoryUpdateNeverLogsInAndStaysWithinReach) {

@@ -3,8 +3,10 @@
 #include "framework/core/app/engine_launcher.h"
 #include "framework/core/scene/engine_util.h"
 #include "framework/core/scene/event_util.h"
+#include "framework/core/scene/math_util.h"
 #include "framework/core/scene/transform_extend.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/random.h"
 #include "tests/framework/core/trace.h"
 #include "tests/support/engine_test.h"
 
@@ -39,6 +41,24 @@ TEST_F(SceneHelpers, LocalAnglesAreWrapped) {
     for (const auto& [given, kept] : cases) {
         TransformExtend::SetLocalEulerAngleZ(transform, given);
         EXPECT_EQ(transform.localEulerAngles.z, kept);
+    }
+}
+
+TEST_F(SceneHelpers, RandomFractionsReachBothEnds) {
+    // Seeds whose draw of that number is the first to come out at the end, found once by trying them all.
+    const struct {
+        std::uint64_t seed;
+        int draws;
+        float fraction;
+    } cases[] = {{8304, 334, 1}, {28890, 377, 0}};
+    for (const auto& [seed, draws, fraction] : cases) {
+        for (const bool isRange : {false, true}) {
+            Random::Seed(seed);
+            float last = -1;
+            for (int draw = 0; draw < draws; ++draw)
+                last = isRange ? MathUtil::RandomRange(2.0f, 5.0f) : MathUtil::RandomZeroOne();
+            EXPECT_EQ(last, isRange ? 2 + 3 * fraction : fraction) << seed << (isRange ? " in a range" : "");
+        }
     }
 }
 
