@@ -143,6 +143,7 @@ void GoldenEggsUICtrl::AddServerListener() {
 void GoldenEggsUICtrl::OpenUI(const Arg& args) {
     if (IsOpen()) return;
     eggReward = nullptr;
+    isShowingPieces_ = false;
     ++visit_;
     ViewCtrl::OpenUI(args);
     ChannelMgr::Instance()->SendStatisticEvent("goldegg_entry_click");
@@ -164,7 +165,8 @@ void GoldenEggsUICtrl::OnS2CGlodenEggResp(const S2C_golden_egg& reply) {
 }
 
 void GoldenEggsUICtrl::OnS2CEggRewardResp(const S2C_egg_award& reply) {
-    Finish(reply.err);
+    // Pieces go back to the lobby when their pop-ups have closed.
+    if (!isShowingPieces_ || reply.HasError()) Finish(reply.err);
 }
 
 void GoldenEggsUICtrl::Finish(const std::string& error) {
@@ -189,8 +191,10 @@ void GoldenEggsUICtrl::showRewardInfo() {
                                                      {this, &GoldenEggsUICtrl::OnDiamondsCollected},
                                                      {this, &GoldenEggsUICtrl::OnDiamondsDeclined});
     } else if (prize && prize->card_reward) {
+        isShowingPieces_ = true;
         TopicCardGlobal::Instance()->InitGetTopicCardProcess(
-            StringExtend::ToInt(prize->card_reward->card_id.Str()), prize->card_reward->card_amount);
+            StringExtend::ToInt(prize->card_reward->card_id.Str()), prize->card_reward->card_amount,
+            {this, &GoldenEggsUICtrl::OnPiecesShown});
         SendRequest<C2S_egg_award>();
     } else {
         ReturnToLobby();
@@ -205,6 +209,10 @@ void GoldenEggsUICtrl::OnDiamondsCollected() {
 void GoldenEggsUICtrl::OnDiamondsDeclined() {
     LogUtil::Log("领取敲金蛋奖励closeCallback");
     ReturnToLobby();
+}
+
+void GoldenEggsUICtrl::OnPiecesShown() {
+    if (std::exchange(isShowingPieces_, false)) ReturnToLobby();
 }
 
 void GoldenEggsUICtrl::ReturnToLobby() {

@@ -70,6 +70,7 @@ private:
     void showRewardInfo();
     void OnDiamondsCollected();
     void OnDiamondsDeclined();
+    void OnPiecesShown();
     /// Does nothing when the player has already gone elsewhere.
     void ReturnToLobby();
 
@@ -77,6 +78,8 @@ private:
     Ref<S2C_golden_egg_data> eggReward;
     /// Counts the openings.
     int visit_ = 0;
+    /// The pop-ups of pieces open over the page, and the page stays behind them, as it does behind a big win.
+    bool isShowingPieces_ = false;
 };
 
 }  // namespace ProjectApp

@@ -68,7 +68,22 @@ TEST_F(GoldenEggsTest, PiecesAreClaimedAtOnce) {
     TapEgg(1);
     AwaitView("TopicGotPiecesUI");
     EXPECT_THAT(Requests("C2S_egg_award"), SizeIs(1));
+    Tap("TopicGotPiecesUI/com_gotPiece/btn_generated");
     ExpectLobby("1000");
+}
+
+TEST_F(GoldenEggsTest, EveryLuckyFindOpensOverTheEggsPage) {
+    for (const auto& [egg, card] : {std::pair(0, 3), {1, 7}, {2, 12}}) {
+        OpenEggs(server::PiecesAward(card, 1));
+        TapEgg(egg);
+        AwaitView("TopicGotPiecesUI");
+        // The claim has been answered by now; the page stays behind the pop-up, with its broken egg.
+        Step(1);
+        EXPECT_TRUE(IsOpen("GoldenEggsUI")) << "egg " << egg;
+        EXPECT_FALSE(IsOpen("MainUI")) << "egg " << egg;
+        Tap("TopicGotPiecesUI/com_gotPiece/btn_generated");
+        ExpectLobby("1000");
+    }
 }
 
 TEST_F(GoldenEggsTest, ThePrizeRowShowsWhatTheConfigurationHas) {
