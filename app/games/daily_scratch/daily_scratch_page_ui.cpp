@@ -51,7 +51,7 @@ void DailyScratchPageUI::OnClose() {
 }
 
 void DailyScratchPageUI::OnHelp() {
-    UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::DailyScratchHelpUI_Open);
+    UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::DailyScratchHelpUI_Open, ctrl->DesignId());
     ChannelMgr::Instance()->SendStatisticEvent("dailyscratch_help");
 }
 

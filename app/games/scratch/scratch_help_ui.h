@@ -13,6 +13,10 @@ protected:
     ScratchHelpUI(const Ref<BaseUICtrl>& controller, const char* assetName)
         : View<Root>(controller), assetName_(assetName) {}
 
+    void OnOpen(const Arg&) override {
+        CloseButtonOf(this->ui->com_bg)->onClick.Add(this, &ScratchHelpUI::OnCloseClick);
+    }
+
 private:
     void SetUIInfo(UIInfo& info) override {
         info = {.packageName = "G004_help",
@@ -20,10 +24,6 @@ private:
                 .layerType = UILayerType::Top,
                 .isNeedUIMask = true,
                 .isNeedUIAnimation = true};
-    }
-
-    void OnOpen(const Arg&) override {
-        CloseButtonOf(this->ui->com_bg)->onClick.Add(this, &ScratchHelpUI::OnCloseClick);
     }
 
     void OnCloseClick() {
@@ -36,10 +36,14 @@ private:
     const char* const assetName_;
 };
 
+/// The argument is the design of the card, whose symbols it shows.
 class DialyScratchHelpUI : public ScratchHelpUI<UI::G004_help::com_helpDailyScratch> {
 public:
     explicit DialyScratchHelpUI(const Ref<BaseUICtrl>& owner)
         : ScratchHelpUI(owner, "com_helpDailyScratch") {}
+
+private:
+    void OnOpen(const Arg& args) override;
 };
 
 class PayScratchHelpUI : public ScratchHelpUI<UI::G004_help::com_helpPayScratch> {

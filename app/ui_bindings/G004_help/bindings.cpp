@@ -19,6 +19,8 @@ platform::Ref<com_helpDailyScratch> com_helpDailyScratch::CreateInstance() {
 void com_helpDailyScratch::OnConstructed() {
     platform::Panel::OnConstructed();
     com_bg = ChildAt(0).Cast<platform::Panel>();
+    gld_card = ChildAt(1).Cast<platform::Loader>();
+    step_three = ChildAt(2).Cast<platform::Panel>();
 }
 
 platform::Ref<com_helpPayScratch> com_helpPayScratch::CreateInstance() {

@@ -2,6 +2,7 @@
 // clang-format off
 #pragma once
 
+#include "platform/toolkit/image.h"
 #include "platform/toolkit/panel.h"
 #include "platform/toolkit/text_field.h"
 
@@ -20,6 +21,8 @@ class com_helpBuyScratch;
 class com_helpDailyScratch : public platform::Panel {
 public:
     platform::Ref<platform::Panel> com_bg;
+    platform::Ref<platform::Loader> gld_card;
+    platform::Ref<platform::Panel> step_three;
 
     static constexpr const char* URL = "ui://tip9uw2rcqf70";
 

@@ -1,8 +1,11 @@
 #include "app/games/daily_scratch/box_item_ctrl.h"
 #include "app/games/lobby/main_item_bean.h"
+#include "app/shell/messages.h"
+#include "framework/core/dispatch/dispatchers.h"
 #include "platform/animation/particles.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
+#include "platform/toolkit/image.h"
 #include "tests/app/games/scratch_card_test.h"
 
 namespace ProjectApp {
@@ -91,6 +94,28 @@ TEST_P(DailyScratchOnScreenTest, ThreeStrokesWinAPrizeThatIsStillThereAfterARest
 
 INSTANTIATE_TEST_SUITE_P(Phones, DailyScratchOnScreenTest, testing::Values(Pos{720, 1280}, Pos{1080, 2340}),
                          [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
+
+TEST_F(DailyScratchTest, EachCardsHelpShowsItsOwnSymbols) {
+    StartGame();
+    std::vector<Ref<Texture>> pictures;
+    for (const auto& [design, kind] : {std::pair(1, EnterType::daily_rect), {10, EnterType::daily_square}}) {
+        Hold(scratcherType::daily_scratcher, Diamonds(100));
+        UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::DailyScratchPageUI_Open,
+                                               Make<MainItemBean>(design, kind));
+        Step(kSettleSeconds);
+        Tap("DailyScratchPageUI/btn_help");
+        for (const auto& [path, picture] :
+             {std::pair("gld_card", "help"), {"step_three/icon", "help_three"}}) {
+            const Ref<Loader> loader = Find(Format("DialyScratchHelpUI/{0}", path)).Cast<Loader>();
+            EXPECT_EQ(loader->URL(), Format("Sprite/scratch/{0}/{1}", design, picture));
+            ASSERT_TRUE(loader->picture.texture) << loader->URL();
+            pictures.push_back(loader->picture.texture);
+        }
+        Tap("DialyScratchHelpUI/com_bg/btn_close");
+        Tap(kBack);
+    }
+    EXPECT_NE(pictures[0], pictures[2]);
+}
 
 TEST_F(DailyScratchTest, AFastStrokeLeavesNoDotsAndAPopUpShieldsTheFoil) {
     StartGame();
