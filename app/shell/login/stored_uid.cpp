@@ -4,8 +4,10 @@
 
 #include "app/prelude.h"
 #include "app/shell/login/config_cache.h"
+#include "framework/content/path_util.h"
 #include "framework/core/log/log_util.h"
 #include "framework/net/prefs_util.h"
+#include "platform/base/files.h"
 #include "platform/base/json.h"
 #include "platform/base/text.h"
 
@@ -16,6 +18,35 @@ namespace {
 constexpr const char* kLocalUidKey = "LoginCtrl_localUid";
 /// A JSON list of the stored forms of ids that other keys made.
 constexpr const char* kSetAsideKey = "LoginCtrl_setAsideLocalUids";
+
+/// The second copy of the stored form, in a file of its own: the id is the account's only credential, and a
+/// damaged preferences file would otherwise lose it.
+std::string CopyFile() {
+    return PathUtil::RawDataPath() + "account-id";
+}
+
+std::string ReadCopy() {
+    return ReadFile(CopyFile()).value_or("");
+}
+
+void WriteCopy(const std::string& stored) {
+    try {
+        WriteFileAtomically(CopyFile(), stored, Readers::Owner);
+    } catch (const std::exception& error) {
+        LogUtil::LogErrorFormat("[LoginCtrl]The copy of the stored account is not saved: {0}", error.what());
+    }
+}
+
+/// Both copies at once, so that either one alone keeps the account.
+void Store(const std::string& stored) {
+    PrefsUtil::WriteSecretString(kLocalUidKey, stored);
+    if (ReadCopy() != stored) WriteCopy(stored);
+}
+
+void Forget() {
+    PrefsUtil::DeleteKey(kLocalUidKey);
+    RemoveFile(CopyFile());
+}
 
 /// Empty when the build's keys do not open it.
 std::string Decipher(const std::string& stored) {
@@ -51,9 +82,18 @@ void WriteSetAside(const std::vector<std::string>& stored) {
 }  // namespace
 
 std::string StoredUid::Read() {
-    const bool isStored = PrefsUtil::HasKey(kLocalUidKey);
-    const std::string current = isStored ? PrefsUtil::ReadSecretString(kLocalUidKey) : "";
-    if (std::string uid = Decipher(current); !uid.empty()) return uid;
+    const bool isInPreferences = PrefsUtil::HasKey(kLocalUidKey);
+    const std::string inPreferences = isInPreferences ? PrefsUtil::ReadSecretString(kLocalUidKey) : "";
+    const std::string copy = ReadCopy();
+    // Whichever copy is sound rewrites the other.
+    for (const std::string* stored : {&inPreferences, &copy}) {
+        if (std::string uid = Decipher(*stored); !uid.empty()) {
+            if (inPreferences != copy) Store(*stored);
+            return uid;
+        }
+    }
+    const bool isStored = isInPreferences || !copy.empty();
+    const std::string current = isInPreferences ? inPreferences : copy;
     if (!isStored && !PrefsUtil::HasKey(kSetAsideKey)) return {};
 
     // One of the ids set aside may be this build's again.
@@ -63,10 +103,10 @@ std::string StoredUid::Read() {
     std::string uid;
     if (readable != setAside.end()) {
         uid = Decipher(*readable);
-        PrefsUtil::WriteSecretString(kLocalUidKey, *readable);
+        Store(*readable);
         setAside.erase(readable);
     } else if (isStored) {
-        PrefsUtil::DeleteKey(kLocalUidKey);
+        Forget();
     }
     if (!current.empty() && std::ranges::find(setAside, current) == setAside.end()) {
         setAside.push_back(current);
@@ -81,7 +121,7 @@ std::string StoredUid::Read() {
 
 bool StoredUid::Write(const std::string& uid) {
     if (uid.empty() || !Read().empty()) return false;
-    PrefsUtil::WriteSecretString(kLocalUidKey, EncipherStoredText(uid));
+    Store(EncipherStoredText(uid));
     return true;
 }
 

@@ -155,7 +155,7 @@ TEST_F(LoginTest, OnlyTheOwnerCanReadAFileThatHoldsTheId) {
         EXPECT_EQ(entry.status().permissions() & (perms::group_all | perms::others_all), perms::none)
             << holders.back();
     }
-    EXPECT_THAT(holders, testing::IsSupersetOf({"preferences.json", "server/accounts.sqlite"}));
+    EXPECT_THAT(holders, testing::IsSupersetOf({"preferences.json", "account-id", "server/accounts.sqlite"}));
 }
 
 TEST_F(LoginTest, ADamagedCacheIsReplacedAndReportedOneLoginLater) {
@@ -186,10 +186,50 @@ TEST_F(LoginTest, OnlyAnUnreadableStoredIdIsReplaced) {
     const std::string underAnotherKey =
         EncodeBase64(AESEncryptUtil::Encrypt("someone-else", "another key here", "and a vector too"));
     for (const std::string& stored : {std::string("not Base64"), std::string(), underAnotherKey}) {
+        // Both copies.
         PrefsUtil::WriteString("LoginCtrl_localUid", stored);
+        WriteFileAtomically(options.dataFolder + "/account-id", stored);
         EXPECT_TRUE(LoginCtrl::GetLocalUid().IsNull()) << stored;
         for (const char* uid : {"", "first", "second"}) LoginCtrl::SetLocalUid(uid);
         EXPECT_EQ(LoginCtrl::GetLocalUid().Str(), "first");
+    }
+}
+
+TEST_F(LoginTest, TheAccountOutlivesADamagedOrLostCopyOfItsId) {
+    const std::string preferences = options.dataFolder + "/preferences.json";
+    const std::string idFile = options.dataFolder + "/account-id";
+    const auto cutInHalf = [](const std::string& file) {
+        const std::string text = ReadFile(file).value();
+        WriteFileAtomically(file, text.substr(0, text.size() / 2));
+    };
+    const auto garble = [](const std::string& file) { WriteFileAtomically(file, "\x01garbage\xff{"); };
+    const auto remove = [](const std::string& file) { RemoveFile(file); };
+    struct Damage {
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+        std::string file;
+    };
+    // One after the other: each start mends the copy that the one before spoiled.
+    const Damage damages[] = {
+        {"half preferences", cutInHalf, preferences},
+        {"garbled preferences", garble, preferences},
+        {"no preferences", remove, preferences},
+        {"garbled id file", garble, idFile},
+        {"no id file", remove, idFile},
+        {"half id file", cutInHalf, idFile},
+        {"no preferences again", remove, preferences},
+    };
+
+    StartGame();
+    const std::string uid = LoginData()->uid;
+    SetDiamonds(1350);
+    for (const Damage& damage : damages) {
+        QuitGame();
+        damage.spoil(damage.file);
+        StartGame();
+        EXPECT_EQ(Logins().at(0)["crypt_info"]["uid"], uid) << damage.name;
+        EXPECT_EQ(LoginData()->uid.Str(), uid) << damage.name;
+        EXPECT_EQ(ServerCredit(), 1350) << damage.name;
     }
 }
 
