@@ -75,6 +75,10 @@ void WriteFileAtomically(const std::string& path, std::string_view content, Read
     throw std::system_error(error, std::generic_category(), "Cannot write " + path);
 }
 
+void MakeOwnerOnly(const std::string& path) {
+    if (FileExists(path)) chmod(path.c_str(), S_IRUSR | S_IWUSR);
+}
+
 bool RemoveFile(const std::string& path) {
     return FileExists(path) && std::remove(path.c_str()) == 0;
 }

@@ -35,6 +35,10 @@ enum class Readers { Anyone, Owner };
 void WriteFileAtomically(const std::string& path, std::string_view content,
                          Readers readers = Readers::Anyone);
 
+/// Narrows an existing file to its owner, as `Readers::Owner` creates one, for a file that an earlier build
+/// left readable by others. A missing file is left missing.
+void MakeOwnerOnly(const std::string& path);
+
 /// Whether a file was removed.
 bool RemoveFile(const std::string& path);
 

@@ -331,8 +331,7 @@ public:
         if (std::string log = logCallback_(); !log.empty()) report.Set("log", std::move(log));
         reports_ += report.Dump() + '\n';
         const std::string file = folder_ + "/reports.jsonl";
-        WriteFileAtomically(file, reports_);
-        chmod(file.c_str(), S_IRUSR | S_IWUSR);
+        WriteFileAtomically(file, reports_, Readers::Owner);
         if (isDebugMode_) Log::Info("CrashAgent: wrote a report to " + file);
         if (entry.kind == LogKind::Exception && isQuittingAfterCrash_) isQuitDue_ = true;
     }
@@ -349,6 +348,8 @@ private:
             std::string folder = Device::DataFolder() + "/CrashReports";
             MakeFolders(folder);
             chmod(folder.c_str(), S_IRWXU);
+            // Left by an earlier build, perhaps readable by others.
+            MakeOwnerOnly(folder + "/reports.jsonl");
             folder_ = std::move(folder);
         }
         return folder_;

@@ -14,6 +14,8 @@ namespace platform {
 
 PreferenceStore::PreferenceStore() : file_(Device::DataFolder() + "/preferences.json") {
     if (!FileExists(file_)) return;
+    // It holds what opens the account, and an earlier build may have left it readable by others.
+    MakeOwnerOnly(file_);
     try {
         Load();
     } catch (const std::exception& error) {

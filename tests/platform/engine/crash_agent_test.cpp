@@ -241,6 +241,16 @@ TEST_F(CrashAgentTest, ReportsLogEntriesFromItsLevelWithItsTags) {
     EXPECT_EQ(status.st_mode & 0777, 0700);
 }
 
+TEST_F(CrashAgentTest, ReportsThatOthersCouldReadAreNarrowedAtTheStart) {
+    const std::string file = Folder() + "/reports.jsonl";
+    WriteFileAtomically(file, "{}\n");
+    chmod(file.c_str(), 0644);
+    CrashAgent::Get().Start("0123456789");
+    struct stat status = {};
+    stat(file.c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
+}
+
 TEST_F(CrashAgentTest, WaitsItsStartDelayAndQuitsAfterAReportedException) {
     WriteFileAtomically(Folder() + "/crash-1715774000-77.txt",
                         "cause: SIGILL\ntime: 2024-05-15 11:53:20 UTC\n");

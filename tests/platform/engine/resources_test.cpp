@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/engine/device.h"
 #include "platform/engine/object_template.h"
@@ -128,6 +129,21 @@ TEST_F(PreferenceStoreTest, ValuesKeepTheirKindAndSurviveWithoutAnOrdinaryQuit) 
     EXPECT_EQ(store.GetString("name"), "名字\n\"x\"");
     EXPECT_EQ(store.GetInt("volume"), 0);
     EXPECT_EQ(store.GetString("count"), "");
+}
+
+TEST_F(PreferenceStoreTest, AFileThatOthersCouldReadIsNarrowedWhenItIsOpened) {
+    const std::string file = Device::DataFolder() + "/preferences.json";
+    for (const char* content : {"{\"kept\": 1}", "{\"cut\": 1, \"sho"}) {
+        WriteFileAtomically(file, content);
+        chmod(file.c_str(), 0644);
+        RestartEngine();
+        PreferenceStore::Get();
+        struct stat status = {};
+        // The damaged one is kept aside with the same mode.
+        const std::string opened = FileExists(file) ? file : file + ".damaged";
+        stat(opened.c_str(), &status);
+        EXPECT_EQ(status.st_mode & 0777, 0600) << content;
+    }
 }
 
 TEST_F(PreferenceStoreTest, EveryDamagedFileIsKeptAside) {
