@@ -12,23 +12,27 @@ void AwaitedReplies::OnCreated() {
     // A connection that a new one replaces does not report its end.
     for (const AppMsg lost : {AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception,
                               AppMsg::WebSocketServer_ConnectStart})
-        Listen(AppDispatcher::Instance(), lost, &AwaitedReplies::GiveUp);
+        Listen(AppDispatcher::Instance(), lost, &AwaitedReplies::OnConnectionLost);
 }
 
 bool AwaitedReplies::Await(bool isSent, int asker) {
     if (!isSent) return false;
-    askers_.push_back(asker);
+    line_.push_back(asker);
+    ++waiting_;
     TimerUtil::GlobalSimpleTimer()->AddTimer(kReplySeconds, {this, &AwaitedReplies::GiveUp});
     return true;
 }
 
 void AwaitedReplies::OnReply() {
     asker_.reset();
-    if (askers_.empty()) return;
-    asker_ = askers_.front();
-    askers_.pop_front();
+    if (line_.empty()) return;
+    asker_ = line_.front();
+    line_.pop_front();
+    // An answer to one that gave up leaves the wait of the others as it was.
+    if (waiting_ <= line_.size()) return;
+    --waiting_;
     const Action<> giveUp{this, &AwaitedReplies::GiveUp};
-    if (askers_.empty()) {
+    if (waiting_ == 0) {
         TimerUtil::GlobalSimpleTimer()->RemoveTimer(giveUp);
     } else {
         TimerUtil::GlobalSimpleTimer()->AddTimer(kReplySeconds, giveUp);
@@ -36,10 +40,21 @@ void AwaitedReplies::OnReply() {
 }
 
 void AwaitedReplies::GiveUp() {
-    if (askers_.empty()) return;
-    askers_.clear();
+    if (waiting_ == 0) return;
+    if (answers_ == Answers::AllAlike) {
+        line_.clear();
+    } else {
+        for (auto asker = line_.end() - static_cast<std::ptrdiff_t>(waiting_); asker != line_.end(); ++asker)
+            asker->reset();
+    }
+    waiting_ = 0;
     TimerUtil::GlobalSimpleTimer()->RemoveTimer({this, &AwaitedReplies::GiveUp});
     onGiveUp_();
+}
+
+void AwaitedReplies::OnConnectionLost() {
+    GiveUp();
+    line_.clear();
 }
 
 }  // namespace Astrolith

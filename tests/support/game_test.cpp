@@ -46,18 +46,28 @@ void GameTest::ExpectEachPressWaitsForItsAnswer(std::string_view button, const s
         Tap(button);
         return Requests(request).size();
     };
-    Server().GetFaults().replies = {{.request = request, .error = "BUSY", .delay = 3},
+    Server().GetFaults().replies = {{.request = request, .error = "BUSY", .delay = 20},
+                                    {.request = request, .error = "BUSY", .delay = 5},
+                                    {.request = request, .error = "BUSY", .delay = 3},
                                     {.request = request, .error = "BUSY", .delay = 60},
                                     {.request = request, .error = "BUSY", .delay = 60}};
-    EXPECT_EQ(pressTwice(), 1);
+    // The answer to one given up on comes after all, before that of the next, and leaves it waiting.
+    Tap(button);
+    Step(16);
+    Tap(button);
+    Step(3.5);
+    Tap(button);
+    EXPECT_EQ(Requests(request).size(), 2) << "after the late answer of another";
+    Step(1.5);
+    EXPECT_EQ(pressTwice(), 3) << "after its own answer";
     Step(1);
-    EXPECT_EQ(pressTwice(), 2) << "after the answer";
+    EXPECT_EQ(pressTwice(), 4) << "after the answer";
     Step(15);
-    EXPECT_EQ(pressTwice(), 3) << "after a lost answer";
+    EXPECT_EQ(pressTwice(), 5) << "after a lost answer";
     Server().CloseConnections();
     Step(10);
     Tap(button);
-    EXPECT_EQ(Requests(request).size(), 4) << "after a lost connection";
+    EXPECT_EQ(Requests(request).size(), 6) << "after a lost connection";
 }
 
 void GameTest::QuitGame() {

@@ -85,9 +85,9 @@ protected:
     /// The "data" of each request of that name that the server has received in this run.
     std::vector<platform::Json> Requests(std::string_view name) { return Server().GetJournal().DataOf(name); }
     void AddFault(server::ReplyFault fault) { Server().GetFaults().replies.push_back(std::move(fault)); }
-    /// Shows that a button holds its request until the answer, 15 s without one, or a lost connection: taps
-    /// it twice, 2.5 s apart, at each of those points, and counts what reaches the server. The first three
-    /// are refused, after 3 s and after a minute.
+    /// Shows that a button holds its request until the answer, 15 s without one, or a lost connection, and
+    /// that the late answer of one given up on does not end the wait of the next: taps it at each of those
+    /// points, twice where it should hold, and counts what reaches the server. The first five are refused.
     void ExpectEachPressWaitsForItsAnswer(std::string_view button, const std::string& request);
     /// An `S2C_info` that nobody asked for, with these members in its "data".
     void PushInfo(const std::string& blocks, double thenSeconds = 0.1);

@@ -10,8 +10,10 @@ namespace ProjectApp {
 void RaffleCtrl::OnInit() {
     model = RaffleModel::Instance();
     c2sRaffleExtraInfo = Make<AwaitedReplies>(S2C_common_raffle_extra_info::kName,
-                                              Action<>{this, &RaffleCtrl::ForgetExtraInfoRequest});
-    c2sRafflehistoryInfo = Make<AwaitedReplies>(S2C_common_raffle_history::kName);
+                                              Action<>{this, &RaffleCtrl::ForgetExtraInfoRequest},
+                                              AwaitedReplies::Answers::AllAlike);
+    c2sRafflehistoryInfo =
+        Make<AwaitedReplies>(S2C_common_raffle_history::kName, Action<>{}, AwaitedReplies::Answers::AllAlike);
     purchases_ = Make<AwaitedReplies>(S2C_common_raffle_pool_buy_ticket::kName);
 }
 

@@ -288,6 +288,31 @@ TEST_F(RedeemTest, EachAnswerIsShownOnlyInTheFormThatAskedForIt) {
     EXPECT_EQ(Text("RedeemLoginUI/text_errCode"), "THIRD");
 }
 
+TEST_F(RedeemTest, TheLateAnswerOfAFormGivenUpOnIsShownNowhere) {
+    SetBalances(50000, 0);
+    SignIn("555");
+    for (const bool isNextForm : {false, true}) {
+        SCOPED_TRACE(isNextForm ? "in the next form" : "in the same form");
+        Server().GetFaults().replies = {{.request = "C2S_redeem", .error = "FIRST", .delay = 20},
+                                        {.request = "C2S_redeem", .error = "SECOND", .delay = 5}};
+        OpenGiftForm();
+        Press();
+        Step(16);
+        ASSERT_TRUE(IsVisible("RedeemLoginUI/btn_redeem"));
+        if (isNextForm) {
+            Tap("RedeemLoginUI/btn_close");
+            OpenGiftForm(1);
+        }
+        Press();
+        Step(4);
+        EXPECT_FALSE(IsVisible("RedeemLoginUI/text_errCode") &&
+                     Text("RedeemLoginUI/text_errCode") == "FIRST");
+        Step(2);
+        EXPECT_EQ(Text("RedeemLoginUI/text_errCode"), "SECOND");
+        Tap("RedeemLoginUI/btn_close");
+    }
+}
+
 TEST_F(RedeemTest, TheWalletShowsEachStatusAndNothingForTheExchangeTab) {
     Server().PushText(R"({"type":"S2C_info","data":{"gifts":[
         null, {"status":0}, {"status":1}, {"status":-1}, {"status":-2}, {"status":2}, {"status":9}]}})");
