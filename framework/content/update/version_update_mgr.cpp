@@ -18,6 +18,7 @@
 #include "platform/base/text.h"
 #include "platform/engine/device.h"
 #include "platform/net/http.h"
+#include "platform/net/network.h"
 
 namespace Astrolith {
 namespace {
@@ -286,8 +287,11 @@ Routine VersionUpdateMgr::DownloadFile(FileUpdateData file) {
     if (!IsContainedPath(file.abName)) throw std::runtime_error("Refused File Name: " + file.abName);
     const std::string url = file.downServUrl + ReplaceAll(UrlEncode(file.abName), "%2F", "/");
     LogUtil::Log("[VersionUpdateMgr]Hot Downing " + url);
+    // No download may pass the cap, so neither may the time given to one.
+    if (file.length > static_cast<int64_t>(kMaxPayloadSize))
+        throw std::runtime_error(Format("File Larger Than {0} Bytes: {1}", kMaxPayloadSize, url));
     Bytes content;
-    co_await Download(url, kFileTimeout + file.length / kSlowestBytesPerSecond, content);
+    co_await Download(url, kFileTimeout + static_cast<double>(file.length) / kSlowestBytesPerSecond, content);
     if (!MatchesListing(content, file)) throw std::runtime_error("File Differs From Its Listing: " + url);
     WriteFileAtomically(file.saveLoaclPath + file.abName, TextOf(content));
 }

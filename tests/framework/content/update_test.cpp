@@ -246,6 +246,13 @@ TEST_F(UpdateTest, AListedNameNeverLeavesItsFolder) {
     }
 }
 
+TEST_F(UpdateTest, AFileListedAsLargerThanAnyDownloadFailsAtOnce) {
+    OfferAndConfirm("old=x=2000000000");
+    EXPECT_TRUE(StepUntil([&] { return HasEnded(); }, 1));
+    ExpectFailureWithOldFilesWhole();
+    EXPECT_TRUE(Logged("File Larger Than 16777216 Bytes"));
+}
+
 TEST_F(UpdateTest, SizesAddUpBeyondThirtyTwoBits) {
     OfferAndConfirm("a=x=2000000000\nb=x=2000000000");
     EXPECT_THAT(question->contentInfo, HasSubstr("3814M"));
