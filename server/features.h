@@ -70,6 +70,8 @@ public:
     /// Run at the first login of a client's run, not after a lost connection, before the reply is put
     /// together.
     std::vector<void (*)(Player)> onStart;
+    /// Run when the client has sent changes to the preferences that it keeps here, after they are taken.
+    std::vector<void (*)(Player)> onPreferences;
     /// Run about once a second, each in a transaction of its own. The clock can leap, so go by `World::now`.
     std::vector<void (*)(World&)> onTick;
 

@@ -68,6 +68,7 @@ void SetPreferences(Player player, const Json::Members& changes) {
         throw Refusal("BAD REQUEST");
     }
     Require(ToJson(values).Dump().size() <= kLargestPreferences, "TOO LARGE");
+    for (const auto onPreferences : player.world.features.onPreferences) onPreferences(player);
 }
 
 /// The sign-in token is not kept: it is a secret, and nothing here has a use for it.

@@ -69,8 +69,15 @@ void CheckReward(Player player, const Json& row) {
     Require(NotePaid(player, row), "ALREADY PAID");
 }
 
+/// The client's day is followed when it says so, as well as at a claim: a claim that it recorded and never
+/// asked to be paid for belongs to the day it was made, however long the player stays away.
+void FollowPreferences(Player player) {
+    FollowClientDate(player, player.State<PaidTasks>());
+}
+
 /// The client records a claim in its preferences at once, and asks for the diamonds only after the pop-up
-/// and the fly-in. A client that ended in between never asks: pay what it claimed, earned and was not paid.
+/// and the fly-in. A client that ended in between never asks: pay what it claimed, earned and was not paid,
+/// on the day of the claim, which is still the day of the paid list.
 void PayLeftovers(Player player) {
     const Preferences& preferences = player.State<KeptPreferences>().values;
     for (const Json& row : player.world.data.Table("Task")) {
@@ -88,6 +95,7 @@ void PayLeftovers(Player player) {
 void AddTasks(Features& features) {
     features.rewardChecks.Set("Task", CheckReward);
     features.onStart.push_back(PayLeftovers);
+    features.onPreferences.push_back(FollowPreferences);
 }
 
 }  // namespace server

@@ -253,6 +253,36 @@ TEST_F(AchievementTest, AClaimLeftOnItsCongratulationIsPaidAtTheNextStart) {
     EXPECT_EQ(ServerCredit(), paid);
 }
 
+TEST_F(AchievementTest, AClaimLeftOnItsCongratulationIsBookedOnTheDayOfTheClaim) {
+    const auto claimAndKill = [this] {
+        TaskAchievementGlobal::Instance()->SaveTaskOffset(Preferences_Task::Have_N_share, 1);
+        Open(UICtrlMsg::C_OpenTaskAchievementUI);
+        Tap(Row(kDaily, 0) + "btn_claim");
+        AwaitView("CommonCongratulationUI");
+        KillGame();
+    };
+    const auto comeBackAfter = [this](int days) {
+        SkipTime(days * server::kSecondsPerDay);
+        StartGame();
+    };
+
+    // Left on one day; the same task is claimed again on the day of the return.
+    int before = ServerCredit();
+    claimAndKill();
+    comeBackAfter(2);
+    EXPECT_EQ(ServerCredit(), before + 100);
+    TaskAchievementGlobal::Instance()->SaveTaskOffset(Preferences_Task::Have_N_share, 1);
+    Open(UICtrlMsg::C_OpenTaskAchievementUI);
+    EXPECT_EQ(Claim(kDaily), 100);
+
+    // Paid on one day, left on the next.
+    RestartTomorrow();
+    before = ServerCredit();
+    claimAndKill();
+    comeBackAfter(3);
+    EXPECT_EQ(ServerCredit(), before + 100);
+}
+
 TEST_F(AchievementTest, SomeProgressComesFromTheAccount) {
     const Ref<TaskVO> invitations = TaskVOModel::Instance()->GetVO(12);
     PushInfo(R"("invite":{"count":3})");
