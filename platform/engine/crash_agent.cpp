@@ -330,9 +330,11 @@ public:
         report.Set("stack", entry.stack);
         if (std::string log = logCallback_(); !log.empty()) report.Set("log", std::move(log));
         reports_ += report.Dump() + '\n';
-        const std::string file = folder_ + "/reports.jsonl";
-        WriteFileAtomically(file, reports_, Readers::Owner);
-        if (isDebugMode_) Log::Info("CrashAgent: wrote a report to " + file);
+        if (isFolderMade_) {
+            const std::string file = folder_ + "/reports.jsonl";
+            WriteFileAtomically(file, reports_, Readers::Owner);
+            if (isDebugMode_) Log::Info("CrashAgent: wrote a report to " + file);
+        }
         if (entry.kind == LogKind::Exception && isQuittingAfterCrash_) isQuitDue_ = true;
     }
 
@@ -346,10 +348,16 @@ private:
     const std::string& Folder() {
         if (folder_.empty()) {
             std::string folder = Device::DataFolder() + "/CrashReports";
-            MakeFolders(folder);
-            chmod(folder.c_str(), S_IRWXU);
-            // Left by an earlier build, perhaps readable by others.
-            MakeOwnerOnly(folder + "/reports.jsonl");
+            try {
+                MakeFolders(folder);
+                chmod(folder.c_str(), S_IRWXU);
+                // Left by an earlier build, perhaps readable by others.
+                MakeOwnerOnly(folder + "/reports.jsonl");
+                isFolderMade_ = true;
+            } catch (const std::exception& error) {
+                // Such as a file in its place. The game goes on; only the reports are not kept.
+                Log::Error(Format("CrashAgent: {0}; no crash report is kept", error.what()));
+            }
             folder_ = std::move(folder);
         }
         return folder_;
@@ -417,6 +425,7 @@ private:
     Delegate<std::string()> logCallback_;
 
     std::string folder_;
+    bool isFolderMade_ = false;
     bool isStarted_ = false;
     bool isReporting_ = false;
     double startTime_ = 0;

@@ -75,7 +75,12 @@ std::string Device::Identifier() {
     // Not the game's generator: two data folders are two devices, whatever the seed.
     std::random_device entropy;
     for (id.clear(); id.size() < kDigits;) id += ToText(entropy(), "x8");
-    WriteFileAtomically(file, id);
+    try {
+        WriteFileAtomically(file, id);
+    } catch (const std::exception& error) {
+        // Such as a folder in its place. The device is a new one at each start until that is mended.
+        Log::Error(Format("{0}; the device's id is not kept", error.what()));
+    }
     return id;
 }
 

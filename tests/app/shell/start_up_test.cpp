@@ -108,6 +108,28 @@ TEST_F(StartUpTest, TheBarWalksThroughItsStepsAndOnlyTheFirstRunIsANewInstall) {
     EXPECT_FALSE(ProjectApplication::Instance()->isNewInstall);
 }
 
+TEST_F(StartUpTest, APathOfTheWrongKindIsNamedAndTheGameGoesOnWithoutIt) {
+    struct Case {
+        const char* path;
+        bool isFolder;
+    };
+    for (const Case c : {Case{"CrashReports", false}, Case{"device-id", true}}) {
+        SCOPED_TRACE(c.path);
+        const std::string path = options.dataFolder + "/" + c.path;
+        std::filesystem::remove_all(path);
+        if (c.isFolder) {
+            std::filesystem::create_directories(path);
+        } else {
+            WriteFileAtomically(path, "not a folder");
+        }
+        StartGame();
+        EXPECT_TRUE(std::ranges::any_of(LogEntries(), [&](const LogEntry& entry) {
+            return entry.kind == LogKind::Error && entry.message.find(path) != std::string::npos;
+        }));
+        QuitGame();
+    }
+}
+
 TEST_F(StartUpTest, ThePopUpsComeOneAfterTheOtherAndThoseNotDueAreSkipped) {
     Launch();
     GameStartConst& switches = GameStartConst::Get();
