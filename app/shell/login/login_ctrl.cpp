@@ -165,11 +165,12 @@ void LoginCtrl::OnLoginResp(const S2C_reg_login& reply) {
         // Taking it would log in twice, or give up a working session for a wait or an update.
         return LogUtil::LogError("[LoginCtrl]Login Reply Without Request");
     }
+    // Whatever it says, it is this login's one reply: a success pushed after a refusal answers nothing.
+    answeredRequests_ = requestsSent_;
     if (!reply.data) return LogUtil::LogError("[LoginCtrl]Login Failed Without Data: " + error);
     if (!error.empty() && error != kMustDelay && error != kMustUpdate)
         return LogUtil::LogError("[LoginCtrl]Login Failed: " + error);
 
-    answeredRequests_ = requestsSent_;
     if (error == kMustDelay) {
         WaitAndLoginAgain(reply.data->must_delay);
     } else if (error == kMustUpdate) {

@@ -74,7 +74,7 @@ private:
     /// Successful logins of this run.
     int loginTimes = 0;
     int requestsSent_ = 0;
-    /// Each request takes the first reply that it can act on, and no other.
+    /// Each request takes its first reply, a refusal too, and no other.
     int answeredRequests_ = 0;
 };
 

@@ -274,6 +274,29 @@ TEST_F(LoginTest, ARefusalIsNoLoginAndRetryGetsIn) {
     EXPECT_FALSE(IsOpen("ReconnectUI"));
 }
 
+TEST_F(LoginTest, ARefusalIsTheLoginsOneReplyAndASuccessPushedAfterItIsNone) {
+    for (const char* refusal :
+         {R"({"type":"S2C_reg_login","err":"SERVER BUSY","data":{"uid":"x","conf":{}}})",
+          R"({"type":"S2C_reg_login","err":"SERVER BUSY"})", R"({"type":"S2C_reg_login"})"}) {
+        SCOPED_TRACE(refusal);
+        AddFault({.request = "C2S_reg_login", .replacement = refusal});
+        Launch();
+        ASSERT_TRUE(StepUntil([this] { return !Logins().empty(); }, 3));
+        Step(0.5);
+        Server().PushText(R"({"type":"S2C_reg_login","data":{"uid":"stray","conf":{}}})");
+        Step(0.5);
+        EXPECT_FALSE(LoginData());
+        EXPECT_NE(State(), WSNetState::LoginSuccess);
+
+        AwaitView("ReconnectUI");
+        Step(5);
+        Tap("ReconnectUI/com_btnStatus/btn_retry");
+        EXPECT_TRUE(GameStarts());
+        EXPECT_NE(LoginData()->uid.Str(), "stray");
+        KillGame();
+    }
+}
+
 TEST_F(LoginTest, MustDelayWaitsWholeSecondsEvenWhenTheConnectionDrops) {
     Faults().mustDelay = 2.3;
     Launch();
