@@ -13,6 +13,9 @@ namespace {
 
 /// Seconds.
 constexpr float kInitRetrySeconds = 2;
+/// Seconds without an answer to the start-up request, after which it is asked again: the answer may be lost
+/// on a connection that stays up.
+constexpr float kInitAnswerSeconds = 5;
 
 template <class T>
 void TakeIfPresent(Ref<T>& kept, const Ref<T>& received) {
@@ -46,6 +49,7 @@ void InfoCtrl::SendInfoInitResp() {
     isInitResp = true;
     SendRequest<C2S_info>(
         {MakeList<NullableString>({"invite", "invite_wakeup", "basic", "gifts", "redeem_cashes"})});
+    TimerUtil::GlobalSimpleTimer()->AddTimer(kInitAnswerSeconds, {this, &InfoCtrl::RetryInitResp});
 }
 
 void InfoCtrl::SendFirebaseTokenToServer() const {
@@ -62,10 +66,11 @@ void InfoCtrl::OnRelogin() {
 }
 
 void InfoCtrl::OnS2C_info(const S2C_info& reply) {
-    // The loading waits for this answer, and nobody else would ask again.
-    if (isInitResp && reply.HasError())
+    // The loading waits for this answer, and nobody else would ask again. One without the info is none.
+    const bool isAnswer = !reply.HasError() && reply.data;
+    if (isInitResp && !isAnswer)
         TimerUtil::GlobalSimpleTimer()->AddTimer(kInitRetrySeconds, {this, &InfoCtrl::RetryInitResp});
-    if (reply.HasError() || !reply.data) return;
+    if (!isAnswer) return;
     const S2C_info_data& received = *reply.data;
     S2C_info_data& kept = *model->infoData;
 
@@ -84,7 +89,12 @@ void InfoCtrl::OnS2C_info(const S2C_info& reply) {
     }
     TakeIfPresent(kept.daily_tasks_scratcher, received.daily_tasks_scratcher);
 
-    ctrlDispatcher->Dispatch(std::exchange(isInitResp, false) ? CtrlMsg::Info_Inited : CtrlMsg::Info_Updated);
+    if (std::exchange(isInitResp, false)) {
+        TimerUtil::GlobalSimpleTimer()->RemoveTimer({this, &InfoCtrl::RetryInitResp});
+        ctrlDispatcher->Dispatch(CtrlMsg::Info_Inited);
+    } else {
+        ctrlDispatcher->Dispatch(CtrlMsg::Info_Updated);
+    }
 }
 
 /// `credit` is PreferencesMgr's to follow, and `IAP_items` comes only with the login.

@@ -505,6 +505,31 @@ TEST_F(LoginTest, LoadingAsksAgainWhileItsInfoRequestIsRefused) {
     EXPECT_THAT(Logins(), SizeIs(1));
 }
 
+TEST_F(LoginTest, LoadingAsksAgainWhenItsInfoIsLostOrEmpty) {
+    for (const server::ReplyFault& fault :
+         {server::ReplyFault{.request = "C2S_info", .isDropped = true},
+          server::ReplyFault{.request = "C2S_info", .replacement = R"({"type":"S2C_info"})"},
+          server::ReplyFault{
+              .request = "C2S_info", .times = 2, .replacement = R"({"type":"S2C_info","data":null})"}}) {
+        SCOPED_TRACE(fault.replacement);
+        AddFault(fault);
+        Launch();
+        EXPECT_TRUE(GameStarts(20));
+        EXPECT_THAT(Requests("C2S_info"), SizeIs(fault.times + 1));
+        EXPECT_THAT(Logins(), SizeIs(1));
+        KillGame();
+    }
+}
+
+TEST_F(LoginTest, ALostLoginAnswerLeavesTheWayToTryAgain) {
+    AddFault({.request = "C2S_reg_login", .isDropped = true});
+    Launch();
+    AwaitView("ReconnectUI");
+    Step(5);
+    Tap("ReconnectUI/com_btnStatus/btn_retry");
+    EXPECT_TRUE(GameStarts());
+}
+
 TEST_F(LoginTest, HeartbeatsKeepTheSessionAndTheServerClock) {
     StartGame();
     Step(60);
