@@ -38,6 +38,9 @@ Database::Database(const std::string& path) : path_(path) {
     // A commit then survives the death of the process without waiting for the disk in the middle of a frame.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    // A damaged page would otherwise fail one login after another, long after the start.
+    if (const auto verdict = FirstOf(Run("PRAGMA quick_check(1)")); verdict != "ok")
+        FailDamaged(verdict.value_or(""));
     Run("CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, invite_code TEXT NOT NULL UNIQUE)");
     Run("CREATE TABLE IF NOT EXISTS records (owner TEXT, name TEXT, json TEXT NOT NULL, PRIMARY KEY (owner, "
         "name))");
@@ -107,7 +110,16 @@ std::vector<std::string> Database::Run(const char* sql, std::initializer_list<st
 }
 
 void Database::Fail() const {
+    const int code = sqlite3_errcode(connection_.get());
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) FailDamaged(sqlite3_errmsg(connection_.get()));
     throw std::runtime_error("The accounts database " + path_ + ": " + sqlite3_errmsg(connection_.get()));
+}
+
+void Database::FailDamaged(const std::string& problem) const {
+    throw std::runtime_error(
+        "The accounts database " + path_ + " is damaged (" + problem +
+        "): move it aside to start afresh, or put back a copy, in each case with the files "
+        "beside it whose names end in -wal and -shm");
 }
 
 }  // namespace server

@@ -45,6 +45,8 @@ private:
     /// Runs one statement with bound parameters and returns the first column of its rows.
     std::vector<std::string> Run(const char* sql, std::initializer_list<std::string_view> parameters = {});
     [[noreturn]] void Fail() const;
+    /// Says what to do with a damaged file.
+    [[noreturn]] void FailDamaged(const std::string& problem) const;
 
     std::string path_;
     std::unique_ptr<sqlite3, Closer> connection_;
