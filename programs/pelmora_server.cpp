@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "app/shell/register/config_mgr_register.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "server/local_server.h"
@@ -39,7 +40,8 @@ void Serve(server::LocalServer::Options options) {
 int main(int argc, char** argv) {
     server::LocalServer::Options options{
         .port = kDefaultPort,
-        .dataFolder = platform::UserDataFolder("pelmora-server").value_or("pelmora-server-data")};
+        .dataFolder = platform::UserDataFolder("pelmora-server").value_or("pelmora-server-data"),
+        .checkTables = ProjectApp::ConfigMgrRegister::CheckTables};
     CLI::App cli("Pelmora's local game server, for several players. It pays out nothing real.",
                  "pelmora-server");
     cli.option_defaults()->always_capture_default();

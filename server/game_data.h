@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/protocol/conf.h"
+#include "app/protocol/reward_messages.h"
+#include "platform/base/ordered_map.h"
 
 /// The local game server. It uses the platform's and the protocol's names unqualified.
 namespace server {
@@ -33,13 +36,21 @@ struct SimulatedProfile {
     RECORD_FIELDS(SimulatedProfile, nick, country, invite_code, head)
 };
 
-/// The fixed data of the game, from the built assets. A missing or faulty file throws an error that names it.
+/// The fixed data of the game, from the built assets. A missing or faulty file throws an error that names it,
+/// and so does a value that the game could not show or pay, with its field.
 class GameData {
 public:
+    /// The providers and their gifts, by country: server/gifts.json.
+    using Catalogue = OrderedMap<std::string, ListRef<Ref<DiamondTypeCardData>>>;
+
+    /// The raffle's ranks, each with its prize; the last takes every place after it.
+    static constexpr size_t kRaffleRanks = 4;
     /// The version of the tables that the build enciphers, which is the one built into the client.
     static constexpr const char* kTableVersion = "20190709034022";
 
-    GameData(std::string assetsFolder, std::string_view aesKey, std::string_view aesIv);
+    /// `checkTables` throws a `JsonError` for tables that the client could not read.
+    GameData(std::string assetsFolder, std::string_view aesKey, std::string_view aesIv,
+             const std::function<void(const Json&)>& checkTables = nullptr);
 
     /// The rows of a configuration table; none for an unknown name.
     const Json::Array& Table(std::string_view name) const;
@@ -48,9 +59,6 @@ public:
     /// A value of the "GameCommon" table, such as "DailyScratchCoolTime".
     int Setting(std::string_view staticKey) const;
 
-    /// A JSON file of the assets' server folder.
-    Json ReadServerFile(const std::string& name) const;
-
     const std::string assetsFolder;
     /// The enciphered tables, as clients download them.
     std::string tableFile;
@@ -58,6 +66,7 @@ public:
     std::string confHash;
     Rules rules;
     std::vector<SimulatedProfile> simulatedProfiles;
+    Catalogue catalogue;
 
 private:
     Json tables_;

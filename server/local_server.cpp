@@ -148,7 +148,7 @@ public:
           aesIv_(Settings::Get().Text("aes_iv")),
           keepsJournal_(options.keepsJournal),
           folderLock_(options.dataFolder),
-          data_(options.assetsFolder, aesKey_, aesIv_),
+          data_(options.assetsFolder, aesKey_, aesIv_, options.checkTables),
           database_(DatabasePath(options.dataFolder)),
           dice_(options.seed ? *options.seed : RandomSeed()),
           clock_(std::move(options.clock), World::LastChangeTime(database_)),

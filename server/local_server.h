@@ -9,6 +9,7 @@
 
 #include "platform/base/delegate.h"
 #include "platform/base/files.h"
+#include "platform/base/json.h"
 #include "server/faults.h"
 
 namespace server {
@@ -47,6 +48,9 @@ public:
         bool keepsJournal = false;
         /// How long a connection may go without sending a login, in real seconds.
         double strangerSeconds = 15;
+        /// Throws a `JsonError` for a table file that the client could not read. The client's tables are not
+        /// the server's to know, so the program that runs it gives this; empty checks nothing.
+        std::function<void(const platform::Json&)> checkTables;
     };
 
     /// Listens at once. Throws when the address, the data folder, the assets or the settings cannot be used.

@@ -47,12 +47,12 @@ def packed_outputs(outputs, packer):
             )
 
 
-def plan(assets, settings, packer):
+def plan(assets, settings, packer, checker=None):
     """Every output, by path."""
     made = [
         *sounds.outputs(assets / "sounds"),
         *pictures.outputs(assets / "pictures"),
-        *tables.outputs(assets / "tables", settings),
+        *tables.outputs(assets / "tables", settings, checker),
         *fonts.outputs(),
         *plain_outputs(assets),
     ]
@@ -84,18 +84,17 @@ def remove(out, path):
             folder.rmdir()
 
 
-def build(assets, out, settings, packer=None):
+def build(assets, out, settings, packer=None, checker=None):
     """Brings `out` up to date and returns the number of files that took."""
     inputs = [settings, *files_below(assets), *sorted((ROOT / "tools").rglob("*.py"))]
-    if packer:
-        inputs.append(packer)
+    inputs += [program for program in (packer, checker) if program]
     sources = digest_of(*(part for path in inputs for part in (path, path.read_bytes())))
     built_sources, built = read_manifest(out)
     present = {path: digest for path, digest in built.items() if (out / path).is_file()}
     if sources == built_sources and present == built:
         return 0
 
-    outputs = plan(assets, settings, packer)
+    outputs = plan(assets, settings, packer, checker)
     for path in built.keys() - outputs.keys():
         remove(out, path)
     due = [output for path, output in outputs.items() if present.get(path) != output.digest]
@@ -114,10 +113,12 @@ def main():
     parser.add_argument("--settings", type=Path, required=True, help="the settings file, for the tables' key")
     parser.add_argument("--assets", type=Path, default=ROOT / "assets", help="the folder of sources")
     parser.add_argument("--packer", type=Path, help="the program that packs a picture's pixels; without it, none are")
+    parser.add_argument("--tables-checker", type=Path, help="the program that checks the tables as the game reads them")
     options = parser.parse_args()
     try:
         packer = options.packer and options.packer.resolve()
-        count = build(options.assets.resolve(), options.out, options.settings.resolve(), packer)
+        checker = options.tables_checker and options.tables_checker.resolve()
+        count = build(options.assets.resolve(), options.out, options.settings.resolve(), packer, checker)
     except SourceError as error:
         sys.exit(f"error: {error}")
     except OSError as error:

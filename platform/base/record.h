@@ -169,7 +169,11 @@ void FromJson(const Json& json, T& value) {
         std::vector<typename T::Entry> entries;
         if (!json.IsNull()) {
             for (const auto& [key, item] : json.AsObject()) {
-                entries.emplace_back(key, FromJson<typename T::Entry::second_type>(item));
+                try {
+                    entries.emplace_back(key, FromJson<typename T::Entry::second_type>(item));
+                } catch (const JsonError& error) {
+                    detail::RethrowInField(error, key.c_str());
+                }
             }
         }
         value = T::FromDistinct(std::move(entries));

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/shell/main_launcher.h"
+#include "app/shell/register/config_mgr_register.h"
 #include "framework/core/app/app_const.h"
 #include "framework/core/app/engine_launcher.h"
 #include "framework/core/managers/app_obj_const.h"
@@ -98,7 +99,8 @@ void Game::StartServer() {
             .assetsFolder = Device::AssetsFolder(),
             .clock = [] { return static_cast<double>(DeviceClock::UnixMilliseconds()) / 1000; },
             .seed = options_.seed,
-            .keepsJournal = options_.keepsJournal});
+            .keepsJournal = options_.keepsJournal,
+            .checkTables = ProjectApp::ConfigMgrRegister::CheckTables});
     } catch (const server::DataFolderInUse& error) {
         if (error.holder.starts_with("pelmora-server "))
             throw std::runtime_error(

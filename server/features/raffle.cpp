@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kDiamondPrize = 2;
 /// The ranks before it have one winner each.
-constexpr int kConsolationRank = 4;
+constexpr int kConsolationRank = GameData::kRaffleRanks;
 constexpr int kSecondsBetweenVisits = 2;
 /// A pool that follows a long-past draw has been open for this many seconds.
 constexpr int kHeadStartSeconds = 45;

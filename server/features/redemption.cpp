@@ -22,15 +22,8 @@ struct Redemptions {
     RECORD_FIELDS(Redemptions, gifts, cashes)
 };
 
-/// The providers and their gifts, by country.
-using Catalogue = OrderedMap<std::string, ListRef<Ref<DiamondTypeCardData>>>;
-
-Catalogue ReadCatalogue(const World& world) {
-    return FromJson<Catalogue>(world.data.ReadServerFile("gifts.json"));
-}
-
 S2C_gift_list_data ListGifts(Player player, const C2S_gift_list_data& request) {
-    for (const auto& [country, offers] : ReadCatalogue(player.world)) {
+    for (const auto& [country, offers] : player.world.data.catalogue) {
         if (country == request.country.Str()) return {offers};
     }
     return {MakeList<Ref<DiamondTypeCardData>>()};
@@ -65,7 +58,7 @@ void AcceptRecipient(Player player, const std::string& email, const std::string&
 
 /// Any country's gift will do, since a country without a catalogue is shown another's.
 GiftRecordData RecordOfGift(const World& world, int id) {
-    for (const auto& [country, offers] : ReadCatalogue(world)) {
+    for (const auto& [country, offers] : world.data.catalogue) {
         for (const Ref<DiamondTypeCardData>& offer : ItemsOf(offers)) {
             for (const Ref<Gifts>& gift : ItemsOf(offer->gifts)) {
                 if (gift->id != id) continue;

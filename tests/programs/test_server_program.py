@@ -1,6 +1,8 @@
-"""What pelmora-server says about its options and its data folder. Takes the folder of the built programs."""
+"""What pelmora-server and the programs beside it say of their options, their data folder and faulty game data. Takes
+the folder of the built programs."""
 
 import json
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -8,6 +10,7 @@ import unittest
 from pathlib import Path
 
 PROGRAMS = Path(sys.argv.pop(1))
+ROOT = Path(__file__).resolve().parents[2]
 PATIENCE_SECONDS = 60
 
 
@@ -97,6 +100,20 @@ class ServerProgramTest(unittest.TestCase):
     def test_a_host_name_is_resolved(self):
         self.assertIn("an IP address or a host name", self.refusal("pelmora-server", "--listen", "no such host"))
         self.assertRegex(self.serve("--listen", "localhost"), r"^ws://(127\.0\.0\.1|\[::1\]):\d+/crypts/$")
+
+    def test_the_asset_build_refuses_tables_that_the_game_could_not_read_naming_file_table_row_and_field(self):
+        tables = Path(self.folder, "assets/tables")
+        shutil.copytree(ROOT / "assets/tables", tables)
+        rows = json.loads((tables / "DailyScratch.json").read_text())
+        rows[1]["rewardDiamonds"] = "many"
+        (tables / "DailyScratch.json").write_text(json.dumps(rows))
+        Path(self.folder, "settings.json").write_text(json.dumps({"aes_key": "0123456789abcdef", "aes_iv": "0" * 16}))
+        command = [sys.executable, ROOT / "tools/build_assets.py", f"--assets={self.folder}/assets", f"--out={self.folder}/out",
+                   f"--settings={self.folder}/settings.json", f"--tables-checker={PROGRAMS / 'pelmora-tables'}"]
+        result = subprocess.run(command, capture_output=True, encoding="utf-8", timeout=PATIENCE_SECONDS)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(f"{tables / 'DailyScratch.json'}: DailyScratch, row 2: rewardDiamonds: ", result.stderr)
+        self.assertFalse(Path(self.folder, "out/Data/Config").exists())
 
 
 if __name__ == "__main__":

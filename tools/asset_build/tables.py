@@ -4,6 +4,7 @@ import base64
 import ctypes
 import ctypes.util
 import json
+import subprocess
 
 from asset_build.outputs import Output, digest_of
 from sources import SourceError
@@ -46,8 +47,22 @@ def _encipher(data, key, vector):
     return result.raw[: size.value]
 
 
-def outputs(folder, settings):
+def _check(folder, text, checker):
+    """Refuses, naming the file, tables that the game's own checker finds it could not read."""
+    result = subprocess.run([str(checker)], input=text.encode(), capture_output=True, check=False)
+    if result.returncode == 0:
+        return
+    problem = result.stderr.decode(errors="replace").strip()
+    # The checker names the table first, and a table is the file of that name.
+    table = problem.split(",")[0].split(":")[0].removeprefix("no table ")
+    source = folder / f"{table}.json"
+    raise SourceError(f"{source if source.is_file() else folder}: {problem}")
+
+
+def outputs(folder, settings, checker=None):
     tables = {path.stem: _read_json(path) for path in sorted(folder.glob("*.json"))}
     text = json.dumps(tables, ensure_ascii=False, separators=(",", ":"))
+    if checker:
+        _check(folder, text, checker)
     data = base64.b64encode(_encipher(text.encode(), *_read_secrets(settings)))
     return [Output(BUILT_IN_PATH, str(folder), digest_of(data), lambda: data)]

@@ -40,11 +40,17 @@ public:
     /// each row fitting its table. A downloaded file must pass before it is kept or read.
     static void CheckFile(const std::string& text);
 
-    /// Throws a `JsonError` when a row does not fit `T`.
+    /// Throws a `JsonError` that names the row, counted from 1, when a row does not fit `T`.
     template <class T>
     static ListRef<Ref<T>> ReadRows(const Json& table) {
         auto rows = MakeList<Ref<T>>();
-        for (const Json& row : table.AsArray()) FromJson(row, *rows->emplace_back(Make<T>()));
+        for (const Json& row : table.AsArray()) {
+            try {
+                FromJson(row, *rows->emplace_back(Make<T>()));
+            } catch (const JsonError& error) {
+                throw JsonError(Format("row {0}: {1}", rows->size(), error.what()));
+            }
+        }
         return rows;
     }
 

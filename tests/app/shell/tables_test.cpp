@@ -1,4 +1,9 @@
 #include "app/shell/register/config_mgr_register.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
 #include "app/shell/tables/common_tables.h"
 #include "app/shell/tables/engagement_tables.h"
 #include "app/shell/tables/prize_tables.h"
@@ -8,7 +13,10 @@
 #include "framework/content/resources/res_mgr.h"
 #include "framework/core/app/app_const.h"
 #include "framework/net/aes_encrypt_util.h"
+#include "platform/base/cipher.h"
+#include "platform/base/files.h"
 #include "platform/base/settings.h"
+#include "server/game_data.h"
 #include "tests/support/engine_test.h"
 
 namespace ProjectApp {
@@ -48,6 +56,45 @@ TEST_F(TablesTest, StaticsFollowTheirRows) {
     last->staticValue = "1.5";
     GameCommonVOStatic::InitField();
     EXPECT_EQ(GameCommonVOStatic::Get().DailyScratchCashReward, 0);
+}
+
+TEST_F(TablesTest, AFileThatTheClientCouldNotReadIsRefusedByTheServerNamingTableRowAndField) {
+    const std::string builtIn = ResMgr::Loader()->SyncLoadTextAsset("Data/Config/20190709034022")->Text();
+    const Json tables = Json::Parse(AESEncryptUtil::Decrypt(DecodeBase64(builtIn)));
+    EXPECT_NO_THROW(ConfigMgrRegister::CheckTables(tables));
+    EXPECT_NO_THROW(ConfigMgr::Instance()->CheckTables(tables.AsObject()))
+        << "the registry holds the same tables";
+
+    struct Case {
+        std::function<void(Json::Members&)> spoil;
+        const char* named;
+    };
+    const Case cases[] = {
+        {[](Json::Members& all) { all["DailyScratch"].AsArray().at(1).Set("rewardDiamonds", "many"); },
+         "DailyScratch, row 2: rewardDiamonds: "},
+        {[](Json::Members& all) { all["CheckIn"].AsArray().emplace_back("not a row"); }, "CheckIn, row 31: "},
+        {[](Json::Members& all) { all.Remove("Task"); }, "no table Task"},
+        {[](Json::Members& all) { all["Card"] = Json("none"); }, "Card, "},
+    };
+    namespace fs = std::filesystem;
+    const std::string assets = TempFolder() + "/assets";
+    fs::create_directories(assets + "/Data/Config");
+    fs::copy(InstallFolder() + "assets/server", assets + "/server", fs::copy_options::recursive);
+    for (const Case& test : cases) {
+        Json spoiled = tables;
+        test.spoil(spoiled.AsObject());
+        EXPECT_THAT([&] { ConfigMgrRegister::CheckTables(spoiled); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(test.named)));
+
+        const std::string file = assets + "/Data/Config/20190709034022.bytes";
+        WriteFileAtomically(file, EncodeBase64(AESEncryptUtil::Encrypt(spoiled.Dump())));
+        const auto start = [&] {
+            server::GameData(assets, Settings::Get().Text("aes_key"), Settings::Get().Text("aes_iv"),
+                             ConfigMgrRegister::CheckTables);
+        };
+        EXPECT_THAT(start,
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file + ": " + test.named)));
+    }
 }
 
 }  // namespace
