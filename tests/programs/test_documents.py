@@ -51,6 +51,21 @@ class DocumentsTest(unittest.TestCase):
                     for picture in pictures(line):
                         self.assertTrue((Path(folder) / picture).read_bytes().startswith(b"\x89PNG"), picture)
 
+    def test_every_file_named_is_there(self):
+        named = re.compile(r"`((?:assets|server|app|platform|framework|tools|tests|programs)/[\w./-]+\.\w+)`")
+        for document in (*DOCUMENTS, "server/README.md", "assets/templates/README.md", "ARCHITECTURE.md"):
+            for path in named.findall((ROOT / document).read_text()):
+                with self.subTest(document=document, path=path):
+                    # A path counts from the root, the document's folder or, in a table of assets, from assets/.
+                    places = (ROOT, (ROOT / document).parent, ROOT / "assets")
+                    self.assertTrue(any((place / path).exists() for place in places))
+
+    def test_every_option_of_the_server_is_listed(self):
+        shown = subprocess.run([PROGRAMS / "pelmora-server", "--help"], capture_output=True, text=True, check=True)
+        listed = next(line for line in (ROOT / "README.md").read_text().splitlines() if line.startswith("| `pelmora-server`"))
+        for option in sorted(set(re.findall(r"^\s+(--[a-z-]+)", shown.stdout, re.M)) - {"--help"}):
+            self.assertIn(f"`{option}`", listed)
+
 
 if __name__ == "__main__":
     unittest.main()
