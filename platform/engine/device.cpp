@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/base/files.h"
 #include "platform/base/format.h"
@@ -47,6 +51,7 @@ struct DeviceState : ProcessWide<DeviceState> {
     std::string assetsFolder = InstallFolder() + "assets";
     std::string dataFolder;
     std::string clipboard;
+    std::optional<std::string> urlOpener;
 };
 
 bool HasDesktop() {
@@ -150,8 +155,29 @@ bool Device::OpenUrl(const std::string& url) {
         Log::Warning("[Device]Only http and https addresses are opened, not: " + url);
         return false;
     }
-    Log::Info("[Device]Open " + url);
-    return !HasDesktop() || SDL_OpenURL(url.c_str()) == 0;
+    const std::string opener = DeviceState::Get().urlOpener.value_or(HasDesktop() ? "xdg-open" : "");
+    if (opener.empty()) {
+        Log::Info("[Device]Open " + url);
+        return true;
+    }
+    // No shell: the address is one argument, whatever it holds.
+    std::string program = opener;
+    std::string address = url;
+    char* const arguments[] = {program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ);
+        error != 0) {
+        Log::Warning(Format("[Device]Cannot start {0} ({1}) to open {2}", opener, std::strerror(error), url));
+        return false;
+    }
+    Log::Info(Format("[Device]Opened {0} with {1}", url, opener));
+    // An opener hands the address on and ends; nobody else waits for it.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+void Device::SetUrlOpener(std::optional<std::string> program) {
+    DeviceState::Get().urlOpener = std::move(program);
 }
 
 void Device::Vibrate() {

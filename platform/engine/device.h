@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -76,8 +77,12 @@ public:
     /// The system's clipboard while there is a window, else a private one.
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
-    /// Shows an http or https address in the browser, while there is a window. False for any other address.
+    /// Shows an http or https address in the browser, through the URL opener. False for any other address,
+    /// and when the opener cannot be started; the log then keeps the address for the player.
     static bool OpenUrl(const std::string& url);
+    /// The program that `OpenUrl` starts with the address as its one argument: the desktop's own `xdg-open`
+    /// while there is a window, else none, so that a driven game or a test opens no browser.
+    static void SetUrlOpener(std::optional<std::string> program);
     /// A desktop has nothing to shake: these leave a line in the log.
     static void Vibrate();
     static void PlayHaptic(HapticPattern pattern);

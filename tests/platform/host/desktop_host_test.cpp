@@ -1,7 +1,9 @@
 #include "platform/host/desktop_host.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include "platform/base/files.h"
 #include "platform/engine/device.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
@@ -65,6 +67,24 @@ TEST_F(DesktopHostTest, RefusesUnknownMethodsWrongArgumentsAndOtherAddressesThan
     for (const char* url : {"file:///etc/passwd", "--help", " http://127.0.0.1:9", "http://a\nb", ""}) {
         EXPECT_FALSE(Device::OpenUrl(url)) << url;
     }
+}
+
+TEST_F(DesktopHostTest, AnAddressGoesToTheDesktopsOpenerAsOneArgumentOrIntoTheLog) {
+    const std::string opener = TempFolder() + "/opener";
+    const std::string heard = TempFolder() + "/heard";
+    WriteFileAtomically(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > " + heard + ".part && mv " +
+                                    heard + ".part " + heard + "\n");
+    ASSERT_EQ(chmod(opener.c_str(), 0700), 0);
+    const std::string address = "https://127.0.0.1:9/privacy?a=1;b='2'&c=$(id)";
+    Device::SetUrlOpener(opener);
+    EXPECT_TRUE(Device::OpenUrl(address));
+    ASSERT_TRUE(StepUntil([&] { return FileExists(heard); }, 5));
+    EXPECT_EQ(ReadFile(heard).value_or(""), "1|" + address);
+
+    // A desktop without an opener: the player finds the address in the log.
+    Device::SetUrlOpener(TempFolder() + "/nothing");
+    EXPECT_FALSE(Device::OpenUrl("https://127.0.0.1:9/terms"));
+    EXPECT_TRUE(Logged("https://127.0.0.1:9/terms"));
 }
 
 }  // namespace
