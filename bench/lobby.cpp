@@ -45,11 +45,11 @@ void RestInLobby(benchmark::State& state) {
 }
 
 // The counts are fixed because every run has to start the game first.
-// Scrolling moves pixels more than it blends them, so it is judged against the copy as well.
+// These move pixels more than they blend them, so they are judged against the copy as well.
 const bench::Registration scrolling({"lobby/scrolling", ScrollLobby, bench::kFloor, 2, 500, bench::kCopy,
                                      1.5});
 const bench::Registration flyIn({"lobby/big win with its fly-in", FlyIn, bench::kFloor, 4, 240, bench::kCopy,
-                                 0});
+                                 3});
 const bench::Registration resting({"lobby/unchanged frame", RestInLobby, bench::kFloor, 0.05, 2000});
 
 }  // namespace

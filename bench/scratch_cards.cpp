@@ -80,9 +80,9 @@ void DiscByPixels(benchmark::State& state) {
 constexpr const char* kPerPixel = "scratch/disc, pixel by pixel";
 
 const bench::Registration daily({"scratch/daily card", ScratchDailyCard, bench::kFloor, 2, 290, bench::kCopy,
-                                 0});
+                                 2});
 const bench::Registration paid({"scratch/paid card", ScratchPaidCard, bench::kFloor, 2, 348, bench::kCopy,
-                                0});
+                                2});
 const bench::Registration perPixel({kPerPixel, DiscByPixels});
 const bench::Registration disc({"scratch/disc", DiscBySpans, kPerPixel, 1.0 / 20});
 
