@@ -75,7 +75,8 @@ class ServerProgramTest(unittest.TestCase):
         game = self.start("pelmora-drive")
         print("views", file=game.stdin, flush=True)
         self.assertTrue(json.loads(game.stdout.readline())["ok"])
-        self.assertIn(f"is in use by another game, pelmora-drive (process {game.pid})", self.refusal("pelmora-drive"))
+        for program in ("pelmora-drive", "pelmora"):
+            self.assertIn(f"is in use by another game, pelmora-drive (process {game.pid})", self.refusal(program))
         self.assertIn(f"is in use by another server, that of pelmora-drive (process {game.pid})",
                       self.refusal("pelmora-server", "--data-dir", f"{self.folder}/server", "--port", "0"))
 
