@@ -90,8 +90,8 @@ std::vector<bench::Figure> TimeStarts() {
         lobby = std::min(lobby, game.MillisecondsUntilShown(" MainUI"));
     }
     return {{"start/bare window", bare},
-            {"start/first frame", firstFrame, "start/bare window", 3},
-            {"start/lobby, beyond the fixed waits", lobby - kFixedWaits, "start/bare window", 6}};
+            {"start/first frame", firstFrame, "start/bare window", 1.5},
+            {"start/lobby, beyond the fixed waits", lobby - kFixedWaits, "start/bare window", 3}};
 }
 
 const bench::Registration starts(bench::Survey{"start", TimeStarts});

@@ -184,8 +184,8 @@ void ReturnToLobby(RunningGame& game) {
 /// Each view in a game of its own, so that no other has loaded its package or its pictures.
 std::vector<Figure> TimeOpenings() {
     constexpr int kTries = 3;
-    Figure worstFirst{.baseline = bench::kFloor, .limit = 6};
-    Figure worstLater{.baseline = bench::kFloor, .limit = 3};
+    Figure worstFirst{.baseline = bench::kFloor, .limit = 3};
+    Figure worstLater{.baseline = bench::kFloor, .limit = 2};
     for (std::size_t index = 0, count = 1; index < count; ++index) {
         std::string view;
         double first = INFINITY;
