@@ -309,10 +309,35 @@ void EnduranceTest::RestartApp() {
 }
 
 void EnduranceTest::EndAndStart(bool isKilled) {
+    const std::string uid = CommonGlobal::Instance()->LoginData()->uid;
     Note(isKilled ? "killed" : "quit");
     isKilled ? KillGame() : QuitGame();
+    SpoilPreferences();
     isNetworkDown_ = wasOffline_ = false;
     GameTest::StartGame();
+    Check(CommonGlobal::Instance()->LoginData()->uid.Str() == uid, "a new account after a start");
+}
+
+void EnduranceTest::SpoilPreferences() {
+    const std::string file = options.dataFolder + "/preferences.json";
+    std::string text = ReadFile(file).value_or("");
+    if (text.empty() || !dice.Chance(0.3)) return;
+    switch (dice.Between(0, 2)) {
+        case 0:
+            Note("preferences removed");
+            RemoveFile(file);
+            return;
+        case 1:
+            Note("preferences cut short");
+            text.resize(dice.Between(0, static_cast<int>(text.size()) - 1));
+            break;
+        default:
+            Note("preferences garbled");
+            for (int i = 0; i < 8; ++i)
+                text.at(dice.Between(0, static_cast<int>(text.size()) - 1)) =
+                    static_cast<char>(dice.Between(0, 255));
+    }
+    WriteFileAtomically(file, text);
 }
 
 void EnduranceTest::Settle() {

@@ -31,7 +31,7 @@ protected:
     void Wait(double seconds);
     void RestartApp();
     /// Ends the run with the ordinary quit or as a killed process ends, and starts the game again on its
-    /// data.
+    /// data, of which the preferences file may be damaged or gone by then; the account must be the same.
     void EndAndStart(bool isKilled);
     /// No mishap is under way.
     bool IsLineSound() const { return actionsOfMishap_ == 0; }
@@ -53,6 +53,7 @@ protected:
     std::set<std::string> viewsSeen;
 
 private:
+    void SpoilPreferences();
     void Touch(platform::Vec2 position);
     void TapWidget(const platform::Ref<platform::Widget>& widget);
     void TapTwice();

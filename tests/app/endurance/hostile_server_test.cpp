@@ -183,6 +183,15 @@ TEST_P(HostileServerTest, UnaskedLoginRepliesAndRefusalsAtTheStartStrandNoPlayer
             Note(Format("{0} is refused {1} times", request, times));
             faults.replies.push_back({.request = request, .times = times, .error = "SERVER BUSY"});
         }
+        // Then an answer that is lost, or that says nothing at all.
+        for (const std::string request : {"C2S_reg_login", "C2S_info"}) {
+            if (!dice.Chance(0.3)) continue;
+            const bool isDropped = dice.Chance(0.5);
+            const std::string empty = R"({"type":"S2C_)" + request.substr(4) + R"("})";
+            Note(Format("{0} is answered {1}", request, isDropped ? "never" : empty));
+            faults.replies.push_back(
+                {.request = request, .isDropped = isDropped, .replacement = isDropped ? "" : empty});
+        }
         if (dice.Chance(0.3)) faults.mustDelay = dice.Pick(std::array{0.0, 1.5});
         if (dice.Chance(0.3)) faults.update = {{.must = false}};
         if (dice.Chance(0.3)) faults.tableVersion = Format("round{0}", round);
