@@ -24,6 +24,8 @@ public:
     void AddUICtrl(const std::string& ctrlName, const Ref<BaseUICtrl>& uiCtrl);
     std::size_t ModelCount() const { return modelDict.size(); }
     std::size_t CtrlCount() const { return ctrlDict.size(); }
+    std::vector<std::string> ModelNames() const { return modelDict.Keys(); }
+    std::vector<std::string> CtrlNames() const { return ctrlDict.Keys(); }
     std::vector<std::string> UICtrlNames() const { return uiCtrlDict.Keys(); }
 
     /// Empty, with an error in the log, when nothing has that name.

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <array>
 #include <filesystem>
 #include <pugixml.hpp>
 
@@ -20,6 +19,7 @@
 #include "platform/engine/screen.h"
 #include "platform/toolkit/package.h"
 #include "tests/support/game_test.h"
+#include "tests/support/source_tree.h"
 
 namespace ProjectApp {
 namespace {
@@ -28,44 +28,11 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
-// clang-format off
-/// The messages that the client may send and read, in the order of registration.
-constexpr std::array kRequests = {
-    "C2S_reg_login", "C2S_heartbeat", "C2S_preferences", "C2S_adwords", "C2S_ad_event", "C2S_push",
-    "C2S_set_personal", "C2S_update_credit", "C2S_invited", "C2S_info", "C2S_invite_wakeup",
-    "C2S_invite_wakeup_collect", "C2S_daily_check_in", "C2S_gift_list", "C2S_credit2USD", "C2S_redeem",
-    "C2S_redeem_cash", "C2S_broadcast", "C2S_ranking_v2", "C2S_common_raffle_history",
-    "C2S_common_raffle_pool_buy_ticket", "C2S_common_raffle_pool_free_ticket", "C2S_get_common_raffle_reward",
-    "C2S_common_raffle_extra_info", "C2S_clear_push", "C2S_verify_token", "C2S_get_scratcher_award",
-    "C2S_scratcher", "C2S_get_card_award", "C2S_buy_scratcher", "C2S_add_game_cnt", "C2S_golden_egg",
-    "C2S_egg_award", "C2S_pay_scratcher"};
-constexpr std::array kReplies = {
-    "S2C_reg_login", "S2C_heartbeat", "S2C_push", "S2C_set_personal", "S2C_update_credit", "S2C_except",
-    "S2C_invited", "S2C_info", "S2C_invite_wakeup", "S2C_invite_wakeup_collect", "S2C_daily_check_in",
-    "S2C_gift_list", "S2C_credit2USD", "S2C_redeem", "S2C_redeem_cash", "S2C_broadcast", "S2C_ranking_v2",
-    "S2C_common_raffle_history", "S2C_common_raffle_pool_buy_ticket", "S2C_common_raffle_pool_free_ticket",
-    "S2C_get_common_raffle_reward", "S2C_common_raffle_extra_info", "S2C_verify_token", "S2C_scratcher",
-    "S2C_get_card_award", "S2C_card_level_up", "S2C_buy_scratcher", "S2C_add_game_cnt", "S2C_golden_egg",
-    "S2C_egg_award", "S2C_pay_scratcher", "S2C_get_scratcher_award"};
-/// The view controllers, in the order of registration.
-constexpr std::array kViewControllers = {
-    "DailyScratchPageUICtrl", "GoldenEggsUICtrl", "BuyScratchHelpUICtrl", "DialyScratchHelpUICtrl",
-    "PayScratchHelpUICtrl", "ClaimUnlockDialogUICtrl", "MainUICtrl", "PayScratchUICtrl", "PayScratchMainUICtrl",
-    "TaskCenterUICtrl", "TopicCardUICtrl", "TopicCardLevelUpUICtrl", "TopicDetailsUICtrl",
-    "TopicEnergiesRuleUICtrl", "TopicGotEnergiesUICtrl", "TopicGotPiecesUICtrl", "TopicMergedUICtrl",
-    "HugeWinUICtrl", "SettingUICtrl", "ActivityUICtrl", "BasicInfoUICtrl", "BroadcastUICtrl", "CheckInUICtrl",
-    "CommonCongratulationUICtrl", "GameLoadingUICtrl", "LoginUICtrl", "ReconnectUICtrl", "UpdataUICtrl",
-    "WaterMaskUICtrl", "InviteUICtrl", "ReferralCodeUICtrl", "LoadingUICtrl", "LotteryRankUICtrl",
-    "RaffleRewardPopUICtrl", "RaffleRulesUICtrl", "RaffleUICtrl", "TicketBannerUICtrl", "FeedBackUICtrl",
-    "FullRateUICtrl", "RateUsUICtrl", "GiftWalletUICtrl", "RedeemLoginUICtrl", "RedeemUICtrl",
-    "RewardTransitionUICtrl", "TaskAchievenmentUICtrl", "TipsUICtrl", "WakeUpRuleUICtrl", "WakeUpUICtrl"};
-// clang-format on
-
 using StartUpTest = GameTest;
 
 /// The packages of the assets for whose components a class is registered.
-size_t CountBoundPackages() {
-    size_t count = 0;
+std::vector<std::string> BoundPackages() {
+    std::vector<std::string> bound;
     for (const auto& folder : std::filesystem::directory_iterator(Device::AssetsFolder() + "/UI")) {
         std::string packageId, itemId;
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
@@ -74,9 +41,17 @@ size_t CountBoundPackages() {
             packageId = xml.child("package").attribute("id").as_string(packageId.c_str());
             itemId = xml.select_node("/package/component/@id").attribute().as_string(itemId.c_str());
         }
-        if (WidgetFactory::Find("ui://" + packageId + itemId)) ++count;
+        if (WidgetFactory::Find("ui://" + packageId + itemId)) bound.push_back(folder.path().filename());
     }
-    return count;
+    return bound;
+}
+
+/// The packages for which the sources hold generated classes.
+std::vector<std::string> GeneratedPackages() {
+    std::vector<std::string> packages;
+    for (const auto& folder : std::filesystem::directory_iterator(SourceFolder() + "/app/ui_bindings"))
+        packages.push_back(folder.path().filename());
+    return packages;
 }
 
 TEST_F(StartUpTest, EverythingIsRegistered) {
@@ -84,13 +59,22 @@ TEST_F(StartUpTest, EverythingIsRegistered) {
     EXPECT_EQ(GlobalMgr::Instance()->MgrCount(), 27);
     EXPECT_EQ(SceneMgr::Instance()->SceneCount(), 3);
     EXPECT_EQ(ConfigMgr::Instance()->TableCount(), 15);
-    // A failure names what is missing or extra.
-    EXPECT_THAT(WSNetMgr::Instance()->C2SProtoTypeNames(), UnorderedElementsAreArray(kRequests));
-    EXPECT_THAT(WSNetMgr::Instance()->S2CProtoTypeNames(), UnorderedElementsAreArray(kReplies));
-    EXPECT_EQ(ModuleMgr::Instance()->ModelCount(), 11);
-    EXPECT_EQ(ModuleMgr::Instance()->CtrlCount(), 9);
-    EXPECT_THAT(ModuleMgr::Instance()->UICtrlNames(), UnorderedElementsAreArray(kViewControllers));
-    EXPECT_EQ(CountBoundPackages(), 26);
+    // Each message, model, controller and view controller that the sources declare, and no other; a failure
+    // names what is missing or extra.
+    const auto declared = [](const std::string& folder, const std::string& pattern) {
+        return UnorderedElementsAreArray(DeclaredNames(folder, pattern));
+    };
+    EXPECT_THAT(WSNetMgr::Instance()->C2SProtoTypeNames(),
+                declared("app/protocol", R"(struct (\w+)\s*:\s*C2SJsonProto<)"));
+    EXPECT_THAT(WSNetMgr::Instance()->S2CProtoTypeNames(),
+                declared("app/protocol", R"(struct (\w+)\s*:\s*S2CJsonProto<)"));
+    EXPECT_THAT(ModuleMgr::Instance()->ModelNames(),
+                declared("app", R"(class (\w+)\s*(?:final\s*)?:\s*public BaseModel\b)"));
+    EXPECT_THAT(ModuleMgr::Instance()->CtrlNames(),
+                declared("app", R"(class (\w+)\s*(?:final\s*)?:\s*public BaseCtrl\b)"));
+    EXPECT_THAT(ModuleMgr::Instance()->UICtrlNames(),
+                declared("app", R"(class (\w+UICtrl)\s*(?:final\s*)?:)"));
+    EXPECT_THAT(BoundPackages(), UnorderedElementsAreArray(GeneratedPackages()));
 }
 
 TEST_F(StartUpTest, TheBarWalksThroughItsStepsAndOnlyTheFirstRunIsANewInstall) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <pugixml.hpp>
@@ -12,6 +13,7 @@
 #include "platform/engine/device.h"
 #include "platform/toolkit/package.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -34,17 +36,15 @@ void ExpectBuildsAsItsClass(const std::string& package, pugi::xml_node component
     panel->Dispose();
 }
 
-/// The packages with components of their own, and how many each has: 124 classes in all.
-// clang-format off
-const std::map<std::string, std::size_t> kClassesOfPackage = {
-    {"C501_invite", 5}, {"C502_wakeUp", 4}, {"C503_redeem", 11}, {"C504_raffle", 14}, {"C505_tips", 2},
-    {"C506_rewardAni", 1}, {"CS601_taskAchievements", 3}, {"CS602_rateUs", 4}, {"CS603_gameWindows", 7},
-    {"CS604_checkIn", 6}, {"CS605_congratulation", 2}, {"CS606_sprintActivity", 3}, {"CS607_broadcast", 2},
-    {"CS608_loading", 1}, {"CS609_basicInfo", 3}, {"G001_main", 11}, {"G002_pay_scratch", 6},
-    {"G003_daily_scratch", 3}, {"G004_help", 3}, {"G005_knocking_eggs", 5}, {"G006_task_center", 2},
-    {"G007_topicCard", 5}, {"G008_setting", 2}, {"G101_topicPopups", 14}, {"G102_rewardPopups", 4},
-    {"G103_gamePopups", 1}};
-// clang-format on
+/// The classes that the generated sources declare for each package's components.
+std::map<std::string, std::vector<std::string>> GeneratedClasses() {
+    std::map<std::string, std::vector<std::string>> classes;
+    for (const auto& folder : std::filesystem::directory_iterator(SourceFolder() + "/app/ui_bindings")) {
+        const std::string package = folder.path().filename();
+        classes[package] = DeclaredNames("app/ui_bindings/" + package, R"(class (\w+) : public platform::)");
+    }
+    return classes;
+}
 
 TEST_F(BindingsTest, EveryComponentBuildsAsItsClassWithEveryMemberBound) {
     ProjectApp::UIMgrRegister::AutoRegisterBinder();
@@ -61,9 +61,8 @@ TEST_F(BindingsTest, EveryComponentBuildsAsItsClassWithEveryMemberBound) {
         }
     }
     // A failure names the package and its components.
-    std::map<std::string, std::size_t> counts;
-    for (const auto& [package, names] : classes) counts[package] = names.size();
-    EXPECT_EQ(counts, kClassesOfPackage) << testing::PrintToString(classes);
+    for (auto& [package, names] : classes) std::ranges::sort(names);
+    EXPECT_EQ(classes, GeneratedClasses());
 }
 
 TEST_F(BindingsTest, CreateInstanceNeedsThePackageAndTheBinder) {
