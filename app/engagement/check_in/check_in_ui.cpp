@@ -38,7 +38,7 @@ void CheckInUI::OnBind() {
 }
 
 void CheckInUI::OnOpenBefore(const Arg&) {
-    ui->btn_close->onClick.Add(this, &CheckInUI::CloseEvent);
+    ui->btn_close->onClick.Add(ctrl, &CheckInUICtrl::CloseUI);
     ui->com_bottomStatus->btn_get->onClick.Add(ctrl, &CheckInUICtrl::CheckInEvent);
 }
 
@@ -75,11 +75,6 @@ void CheckInUI::ShowBottom() {
     bottom->btn_get->SetEnabled(!checkIn->TodayReceiveReward());
     bottom->btn_get->cont_btnStatus->SetSelectedPage(checkIn->GetAds() == AdsType::Video ? "video"
                                                                                          : "interstitial");
-}
-
-void CheckInUI::CloseEvent() {
-    CtrlDispatcher::Instance()->Dispatch(CtrlMsg::NextGameStartProcess);
-    ctrl->CloseUI();
 }
 
 void CheckInUICtrl::AddListener() {
@@ -138,7 +133,7 @@ void CheckInUICtrl::OnS2C_CheckIn(const S2C_daily_check_in& reply) {
     // The account info still describes the time before this check-in.
     const Ref<CheckInGlobal> checkIn = CheckInGlobal::Instance();
     const Ref<CheckInVO> today = checkIn->CheckInVoModel->GetVO(checkIn->GetNowCheckInDays());
-    if (!today) return ctrlDispatcher->Dispatch(CtrlMsg::NextGameStartProcess);
+    if (!today) return;
     CommonGlobal::Instance()->CongratulationToRewardAniFlow(checkIn->GetTodayReward(), today, "reward",
                                                             {this, &CheckInUICtrl::SendCheckInBroadcast});
 }

@@ -38,7 +38,6 @@ private:
     void ShowProgress();
     void ShowCalendar();
     void ShowBottom();
-    void CloseEvent();
 
     std::vector<Ref<CheckInBoxGCtrl>> boxDayList;
 };

@@ -113,11 +113,6 @@ void RaffleUICtrl::OpenUI(const Arg& args) {
     ctrlDispatcher->Dispatch(CtrlMsg::InitRafflePopupsProcess);
 }
 
-void RaffleUICtrl::CloseUI(const Arg& args) {
-    ViewCtrl::CloseUI(args);
-    ctrlDispatcher->Dispatch(CtrlMsg::NextGameStartProcess);
-}
-
 void RaffleUICtrl::ShowLotteryRank() {
     uiCtrlDispatcher->Dispatch(UICtrlMsg::C_OpenLotteryRankUI);
     ChannelMgr::Instance()->SendStatisticEvent("raffle_watch_more_people_btn_click");

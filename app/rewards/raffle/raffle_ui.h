@@ -49,7 +49,6 @@ private:
 class RaffleUICtrl : public ViewCtrl<RaffleUI, UICtrlMsg::C_OpenRaffleUI, UICtrlMsg::C_CloseRaffleUI> {
 public:
     void OpenUI(const Arg& args = {}) override;
-    void CloseUI(const Arg& args = {}) override;
     void ShowLotteryRank();
 
 private:

@@ -248,7 +248,6 @@ void CommonGlobal::RewardAniCallback(int diamond, const Ref<BaseVO>& vo, const s
     CloseCongratulateView();
     callback();
     RaiseDiamondForAlone(diamond, *vo, fileName);
-    CtrlDispatcher::Instance()->Dispatch(CtrlMsg::NextGameStartProcess);
 }
 
 bool CommonGlobal::ShowInterstitialAd(int /*type*/, const Action<bool>& callback) const {

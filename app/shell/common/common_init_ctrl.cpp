@@ -7,15 +7,26 @@
 #include "app/shell/account/preferences_mgr.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/messages.h"
+#include "framework/core/dispatch/dispatchers.h"
+#include "framework/core/time/timer_util.h"
+#include "framework/ui/base_ui.h"
 #include "platform/engine/random.h"
 
 namespace ProjectApp {
+namespace {
+
+/// How long a step waits, once its pop-ups have closed, for one that follows them.
+constexpr float kFollowerSeconds = 0.1f;
+
+}  // namespace
 
 void CommonInitCtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::Preferences_Inited, &CommonInitCtrl::InitCommonTools);
     Listen(ctrlDispatcher, CtrlMsg::Game_Start, &CommonInitCtrl::InitGameStartProcess);
     Listen(ctrlDispatcher, CtrlMsg::NextGameStartProcess, &CommonInitCtrl::NextGameStartProcess);
     Listen(ctrlDispatcher, CtrlMsg::Module_InviteCountChange, &CommonInitCtrl::SaveInviteTask);
+    Listen(AppDispatcher::Instance(), AppMsg::UIEvent_UIOpen, &CommonInitCtrl::OnViewOpened);
+    Listen(AppDispatcher::Instance(), AppMsg::UIEvent_UIClose, &CommonInitCtrl::OnViewClosed);
 }
 
 void CommonInitCtrl::InitCommonTools() {
@@ -34,6 +45,7 @@ void CommonInitCtrl::InitGameStartProcess() {
     const Ref<PreferencesMgr> preferences = PreferencesMgr::Instance();
     preferences->SetGameStartCount(TruncateToInt(preferences->GameStartCount() + 1.0));
 
+    stepViews_.reset();
     taskSequence = Make<TaskSequence>();
     taskSequence->Add(GameStartConst::Get().openCheckIn, {this, &CommonInitCtrl::CheckInStep});
     taskSequence->Add(GameStartConst::Get().openOffine, {this, &CommonInitCtrl::OfflineStep});
@@ -77,10 +89,33 @@ void CommonInitCtrl::ReferralCodeStep(const Ref<TaskProcedure>& step) {
 void CommonInitCtrl::Offer(const Ref<TaskProcedure>& step, bool isDue, std::uint32_t openMsg) {
     procedure = step;
     if (isDue) {
+        stepViews_.emplace();
         ctrlDispatcher->Dispatch(openMsg);
-    } else {
-        step->InvokeComplete();
+        // A pop-up opens within its message, so one that did not is not coming.
+        if (!stepViews_ || !stepViews_->empty()) return;
+        stepViews_.reset();
     }
+    step->InvokeComplete();
+}
+
+void CommonInitCtrl::OnViewOpened(const Arg& view) {
+    const Ref<BaseUI> opened = view.AsRef<BaseUI>();
+    if (!stepViews_ || !opened) return;
+    const UILayerType layer = opened->uiInfo.layerType;
+    if (layer == UILayerType::Top || layer == UILayerType::Animation) stepViews_->push_back(opened);
+}
+
+void CommonInitCtrl::OnViewClosed(const Arg& view) {
+    if (!stepViews_ || std::erase(*stepViews_, view.AsRef<BaseUI>()) == 0 || !stepViews_->empty()) return;
+    // A pop-up that closes without shrinking away may open its follower, such as a congratulation, right
+    // after.
+    TimerUtil::GlobalSimpleTimer()->AddTimer(kFollowerSeconds, {this, &CommonInitCtrl::EndStepIfIdle});
+}
+
+void CommonInitCtrl::EndStepIfIdle() {
+    if (!stepViews_ || !stepViews_->empty()) return;
+    stepViews_.reset();
+    ctrlDispatcher->Dispatch(CtrlMsg::NextGameStartProcess);
 }
 
 }  // namespace ProjectApp

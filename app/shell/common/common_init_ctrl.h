@@ -1,16 +1,17 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "app/prelude.h"
 #include "framework/core/modules/base_ctrl.h"
 #include "framework/core/time/task_sequence.h"
+#include "framework/ui/base_ui.h"
 
 namespace ProjectApp {
 
-/// Which pop-ups may be offered when the game starts. A pop-up that is switched on and comes before the last
-/// step sends `CtrlMsg::NextGameStartProcess` when it closes, or those after it never come. The last step,
-/// the subscription or the referral code, sends nothing, since nothing follows it.
+/// Which pop-ups may be offered when the game starts.
 struct GameStartConst : ProcessWide<GameStartConst> {
     bool openCheckIn = false;
     bool openOffine = false;
@@ -18,7 +19,10 @@ struct GameStartConst : ProcessWide<GameStartConst> {
     bool OpenReferralCode = true;
 };
 
-/// Prepares the feature singletons, and offers the pop-ups of the game's start one after the other.
+/// Prepares the feature singletons, and offers the pop-ups of the game's start one after the other. A step
+/// that opened a pop-up ends when that pop-up, and every pop-up and fly-in that opened after it, have closed,
+/// by whatever path: only then is `CtrlMsg::NextGameStartProcess` sent, from here alone, so that no pop-up
+/// needs to send it and no second one can skip a step.
 class CommonInitCtrl : public BaseCtrl {
     /// The chances of the subscription and of the referral code, for an even and for an odd count of starts.
     static constexpr std::array<float, 2> singularProbability = {0.7f, 0.3f};
@@ -36,11 +40,17 @@ class CommonInitCtrl : public BaseCtrl {
     void OfflineStep(const Ref<TaskProcedure>& step);
     void SubscribeStep(const Ref<TaskProcedure>& step);
     void ReferralCodeStep(const Ref<TaskProcedure>& step);
-    /// Sends the step's message when its pop-up is due, and moves on at once when it is not.
+    /// Sends the step's message when its pop-up is due, and moves on at once when it is not, or when nothing
+    /// opened.
     void Offer(const Ref<TaskProcedure>& step, bool isDue, std::uint32_t openMsg);
+    void OnViewOpened(const Arg& view);
+    void OnViewClosed(const Arg& view);
+    void EndStepIfIdle();
 
     Ref<TaskSequence> taskSequence;
     Ref<TaskProcedure> procedure;
+    /// Of the step that waits: the pop-ups and fly-ins that opened since it sent its message, still open.
+    std::optional<std::vector<Ref<BaseUI>>> stepViews_;
 };
 
 }  // namespace ProjectApp

@@ -14,6 +14,7 @@
 #include "framework/core/managers/global_mgr.h"
 #include "framework/core/modules/module_mgr.h"
 #include "framework/net/ws_net_mgr.h"
+#include "framework/ui/base_ui.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/screen.h"
@@ -123,6 +124,38 @@ TEST_F(StartUpTest, ThePopUpsComeOneAfterTheOtherAndThoseNotDueAreSkipped) {
 
     Tap("CheckInUI/btn_close");
     EXPECT_TRUE(IsOpen("ReferralCodeUI"));
+}
+
+TEST_F(StartUpTest, APopUpClosedByAnyPathLetsTheNextComeOnceAndOnlyAfterWhatItOpened) {
+    const std::pair<const char*, std::function<void()>> paths[] = {
+        {"its close button", [this] { Tap("CheckInUI/btn_close"); }},
+        {"its controller", [this] { Open(UICtrlMsg::C_CloseCheckInUI); }},
+        {"a claimed reward",
+         [this] {
+             Tap("CheckInUI/com_bottomStatus/btn_get");
+             AwaitView("CommonCongratulationUI");
+             EXPECT_FALSE(IsOpen("ReferralCodeUI")) << "over the congratulation";
+             Tap("CommonCongratulationUI/btn_get");
+         }},
+    };
+    for (const auto& [path, close] : paths) {
+        SCOPED_TRACE(path);
+        KillGame();
+        GameStartConst::Get().openCheckIn = true;
+        const auto opened = Make<int>(0);
+        AppDispatcher::Instance()->AddListener(
+            AppMsg::UIEvent_UIOpen, {ProcessOwner(), [opened](const Arg& view) {
+                                         *opened += view.AsRef<BaseUI>()->uiName == "ReferralCodeUI";
+                                     }});
+        Launch();
+        AwaitView("CheckInUI");
+        close();
+        AwaitView("ReferralCodeUI");
+        CtrlDispatcher::Instance()->Dispatch(CtrlMsg::NextGameStartProcess);
+        Step(5);
+        EXPECT_EQ(*opened, 1);
+        EXPECT_TRUE(IsOpen("ReferralCodeUI"));
+    }
 }
 
 TEST_F(StartUpTest, ARestartOfTheApplicationComesBackToAWorkingLobby) {
