@@ -23,7 +23,7 @@ constexpr int kTestPort = 8066;
 std::string ServerUrl(int port) {
     const Settings& settings = Settings::Get();
     if (!settings.serverUrlOverride.empty()) return settings.serverUrlOverride;
-    return Format("ws://{0}:{1}/crypts/", settings.Text("server_host"), port);
+    return Format("ws://{0}:{1}{2}", settings.Text("server_host"), port, NetConst::WebSocketPath);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace Astrolith {
 /// The network settings.
 struct NetConst : ProcessWide<NetConst> {
     static constexpr bool IsLittleEndian = std::endian::native == std::endian::little;
+    /// Where a game server takes its WebSocket connections.
+    static constexpr const char* WebSocketPath = "/crypts/";
 
     NetConst();
 

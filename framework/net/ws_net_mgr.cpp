@@ -8,14 +8,19 @@
 #include "framework/core/dispatch/dispatchers.h"
 #include "framework/core/dispatch/main_thread_dispatcher.h"
 #include "framework/core/log/log_util.h"
+#include "framework/core/time/timer_mgr.h"
 #include "framework/net/json_encrypt_util.h"
 #include "framework/net/net_const.h"
 #include "framework/net/ws_net_dispatcher.h"
+#include "platform/base/settings.h"
 #include "platform/net/web_socket.h"
 
 namespace Astrolith {
 
 namespace {
+
+/// How long the first request of a connection, its login, may go unanswered before the silence is reported.
+constexpr float kUnansweredSeconds = 10;
 
 void LogRequest(const BaseC2SJsonProto& protoMsg) {
     LogUtil::LogObject(Format("[WSNetMgr]SendRequest: {0}", protoMsg.type), protoMsg);
@@ -78,6 +83,7 @@ Action<Args...> WSNetMgr::SocketHandler(void (WSNetMgr::*handler)(Args...)) {
 }
 
 void WSNetMgr::Connect(const std::string& webUrl) {
+    url_ = webUrl;
     IsConnected = false;
     state = WSNetState::Connecting;
     const Ref<WebSocket> previous = std::exchange(webSocket, Make<WebSocket>(webUrl));
@@ -90,6 +96,7 @@ void WSNetMgr::Connect(const std::string& webUrl) {
     webSocket->onBinary.Add(SocketHandler(&WSNetMgr::OnReceive));
     webSocket->onError.Add(SocketHandler(&WSNetMgr::OnWebSocketError));
     webSocket->onErrorDescription.Add(SocketHandler(&WSNetMgr::OnWebSocketErrorDesc));
+    webSocket->onUpgradeRefused.Add(SocketHandler(&WSNetMgr::OnUpgradeRefused));
     webSocket->Open();
     isConnecting = true;
     AppDispatcher::Instance()->Dispatch(AppMsg::WebSocketServer_ConnectStart);
@@ -135,6 +142,15 @@ void WSNetMgr::OnWebSocketErrorDesc(const std::string& reason) {
     LogUtil::LogFormat("[WSNetMgr]OnWebSocketErrorDesc\n{0}", reason);
 }
 
+void WSNetMgr::OnUpgradeRefused(unsigned status) {
+    if (std::exchange(hasReportedPath_, true)) return;
+    LogUtil::LogErrorFormat(
+        "[WSNetMgr]There is no game server at {0}: the server there answered the upgrade with HTTP status "
+        "{1}. "
+        "A game server takes its connections at the path {2}, as in ws://127.0.0.1:8006{2}",
+        url_, status, NetConst::WebSocketPath);
+}
+
 void WSNetMgr::OnReceive(const Bytes& frame) {
     ++framesReceived_;
     // An unreadable frame throws to the socket, which logs it and goes on.
@@ -147,6 +163,7 @@ void WSNetMgr::OnReceive(const Bytes& frame) {
         ReportOtherKeys("The server's replies cannot be read");
         throw;
     }
+    hasReadAReply_ = true;
     const std::string name = FromJson<BaseJsonProto>(json).type;
     try {
         const auto registered = protoS2CTypeDict.find(name);
@@ -177,7 +194,7 @@ bool WSNetMgr::SendFrame(const BaseC2SJsonProto& protoMsg) {
         if (!protoC2STypeDict.contains(protoMsg.type))
             throw std::out_of_range("no request is registered under this name");
         webSocket->Send(JsonEncryptUtil::EncryptJsonProto(protoMsg));
-        ++framesSent_;
+        if (++framesSent_ == 1) WatchForSilence();
         return true;
     } catch (const std::exception& error) {
         LogUtil::LogErrorFormat("[WSNetMgr]Send {0} Error: {1}", protoMsg.type, error.what());
@@ -192,11 +209,27 @@ void WSNetMgr::NoteEnd() {
             "The server hung up without a reply to what was sent, as it does when it cannot read it");
 }
 
+void WSNetMgr::WatchForSilence() {
+    const Ref<TimerMgr> timers = TimerMgr::Existing();
+    if (timers && timers->GlobalSimpleTimer)
+        timers->GlobalSimpleTimer->AddTimer(kUnansweredSeconds, SocketHandler(&WSNetMgr::NoteSilence));
+}
+
+void WSNetMgr::NoteSilence() {
+    // A server under other keys reads nothing and so answers nothing, yet may keep the connection open.
+    if (IsConnected && framesReceived_ == 0)
+        ReportOtherKeys(
+            Format("The server has answered nothing that was sent in {0} seconds, and a server under "
+                   "other keys reads nothing",
+                   kUnansweredSeconds));
+}
+
 void WSNetMgr::ReportOtherKeys(std::string_view what) {
-    if (std::exchange(hasReportedOtherKeys_, true)) return;
+    if (hasReadAReply_ || std::exchange(hasReportedOtherKeys_, true)) return;
     LogUtil::LogErrorFormat(
-        "[WSNetMgr]{0}: the keys must match, so the settings file needs the server's aes_key and aes_iv",
-        what);
+        "[WSNetMgr]{0}: the keys must match, so the settings file ({1}) needs the server's aes_key and "
+        "aes_iv",
+        what, Settings::Get().Path());
 }
 
 }  // namespace Astrolith

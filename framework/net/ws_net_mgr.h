@@ -94,12 +94,17 @@ private:
     void OnWebSocketClosed(uint16_t code, const std::string& message);
     void OnWebSocketError(const std::string& error);
     void OnWebSocketErrorDesc(const std::string& reason);
+    void OnUpgradeRefused(unsigned status);
+    /// Some seconds after the first request of a connection.
+    void WatchForSilence();
+    void NoteSilence();
 
     bool SendFrame(const BaseC2SJsonProto& protoMsg);
     /// At the end of the newest socket.
     void NoteEnd();
-    /// At the first unreadable frame, or the first hang-up that answered nothing that was sent. Once a run:
-    /// a client on other keys would otherwise say it at every attempt.
+    /// At the first unreadable frame, the first hang-up that answered nothing that was sent, or the first
+    /// connection that leaves its login unanswered. Once a run, since a client on other keys would otherwise
+    /// say it at every attempt; and never once a reply has been read, which shows that the keys match.
     void ReportOtherKeys(std::string_view what);
 
     std::set<std::string> protoC2STypeDict;
@@ -114,6 +119,9 @@ private:
     int framesSent_ = 0;
     int framesReceived_ = 0;
     bool hasReportedOtherKeys_ = false;
+    bool hasReadAReply_ = false;
+    bool hasReportedPath_ = false;
+    std::string url_;
 };
 
 }  // namespace Astrolith

@@ -15,6 +15,8 @@ public:
     Settings();
     explicit Settings(const std::string& path);
 
+    /// The file, which errors name.
+    const std::string& Path() const { return path_; }
     /// The text under `key`; throws when there is none.
     const std::string& Text(std::string_view key) const;
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/base/format.h"
 #include "platform/base/frame.h"
 #include "platform/base/process.h"
 
@@ -162,7 +163,14 @@ private:
     void Upgrade() {
         state_ = State::Upgrading;
         socket_.WaitForPeer(Timeouts::Get().request);
-        stream_.async_handshake(address_.authority, address_.target, [this](ErrorCode error) {
+        stream_.async_handshake(upgradeReply_, address_.authority, address_.target, [this](ErrorCode error) {
+            if (error == websocket::error::upgrade_declined) {
+                const unsigned status = upgradeReply_.result_int();
+                Raise(socket_.onUpgradeRefused, status);
+                return ReportError(Format("the server refused the upgrade to {0} with HTTP status {1}",
+                                          address_.target, status),
+                                   error);
+            }
             if (error) return ReportError("the upgrade failed", error);
             state_ = State::Open;
             socket_.StopWaiting();
@@ -240,6 +248,7 @@ private:
     State state_ = State::New;
     std::future<Endpoints> lookUp_;
     boost::beast::flat_buffer inbox_;
+    websocket::response_type upgradeReply_;
     /// The front message is being written.
     std::deque<Bytes> outbox_;
     asio::io_context io_{1};

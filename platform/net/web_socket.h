@@ -42,6 +42,9 @@ public:
     Event<const std::string&> onError;
     /// Follows `onError`, and says which step failed.
     Event<const std::string&> onErrorDescription;
+    /// Precedes `onError` when the server answered the upgrade with this HTTP status, as a server does at a
+    /// path where it has no WebSocket.
+    Event<unsigned> onUpgradeRefused;
 
 private:
     class Connection;

@@ -250,8 +250,9 @@ TEST_F(ConnectionTest, AnnouncesEachEndOnce) {
     EXPECT_THAT(events, ElementsAre(1104));
 }
 
-// A server that cannot read the client's frames answers nothing, and in the end hangs up.
-TEST_F(ConnectionTest, AServerThatHangsUpOnAnUnansweredRequestIsReportedOnce) {
+// A server that cannot read the client's frames answers nothing, and in the end hangs up. Once it has
+// answered, the keys match, and a connection lost before its answer is only that.
+TEST_F(ConnectionTest, AServerThatHangsUpOnAnUnansweredRequestIsReportedOnceAndOnlyUntilItAnswers) {
     C2S_echo request;
     request.data = Make<Echo>(Echo{.text = "hello"});
     const auto hangUp = [&](bool isAnswered) {
@@ -263,7 +264,6 @@ TEST_F(ConnectionTest, AServerThatHangsUpOnAnUnansweredRequestIsReportedOnce) {
         Step(5);
         events.clear();
     };
-    hangUp(true);
     Connect();
     peer.HangUp();
     Step(5);
@@ -271,11 +271,67 @@ TEST_F(ConnectionTest, AServerThatHangsUpOnAnUnansweredRequestIsReportedOnce) {
     Connect();
     ASSERT_TRUE(net->ImmediateSend(request));
     net->Close();
-    EXPECT_EQ(KeyErrors(), 0);
+    EXPECT_EQ(KeyErrors(), 0) << "nothing was left unanswered by the server";
 
+    hangUp(true);
     hangUp(false);
     hangUp(false);
+    EXPECT_EQ(KeyErrors(), 0) << "the server has answered under these keys";
+}
+
+TEST_F(ConnectionTest, AServerThatKeepsALoginUnansweredIsReportedOnceWithTheKeysToMatch) {
+    TimerMgr::Instance()->Init();
+    C2S_echo request;
+    request.data = Make<Echo>(Echo{.text = "hello"});
+    const auto sendUnanswered = [&] {
+        Connect();
+        ASSERT_TRUE(net->ImmediateSend(request));
+        peer.ReadFrame();
+    };
+    sendUnanswered();
+    Step(8);
+    EXPECT_EQ(KeyErrors(), 0) << "too early";
+    Step(3);
     EXPECT_EQ(KeyErrors(), 1);
+    EXPECT_TRUE(
+        Logged("The server has answered nothing that was sent in 10 seconds, and a server under other keys "
+               "reads nothing: the keys must match"));
+    EXPECT_TRUE(Logged("needs the server's aes_key and aes_iv"));
+    sendUnanswered();
+    Step(11);
+    peer.HangUp();
+    Step(5);
+    EXPECT_EQ(KeyErrors(), 1) << "once a run";
+}
+
+TEST_F(ConnectionTest, AnAnsweredLoginIsNeverReportedAsSilence) {
+    TimerMgr::Instance()->Init();
+    C2S_echo request;
+    Connect();
+    ASSERT_TRUE(net->ImmediateSend(request));
+    ReplyWithText("welcome");
+    Step(11);
+    Connect();
+    ASSERT_TRUE(net->ImmediateSend(request));
+    Step(11);
+    EXPECT_EQ(KeyErrors(), 0);
+}
+
+TEST_F(ConnectionTest, AnAddressWithoutTheGameServersPathIsReportedOnceWithThePathItNeeds) {
+    for (const char* path : {"/", "/crypts"}) {
+        NetConst::Get().WebSocketUrl = peer.Url("ws", path);
+        ASSERT_TRUE(net->Connect(Action<>()));
+        peer.Respond("404 Not Found", "");
+        ASSERT_TRUE(StepUntil([&] { return !events.empty() && events.back() == 1105; })) << path;
+        events.clear();
+    }
+    const auto refusals = std::ranges::count_if(LogEntries(), [](const LogEntry& entry) {
+        return entry.kind == LogKind::Error && Contains(entry.message, "There is no game server at ws://");
+    });
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(
+        Logged("answered the upgrade with HTTP status 404. A game server takes its connections at the path "
+               "/crypts/, as in ws://127.0.0.1:8006/crypts/"));
 }
 
 TEST_F(ConnectionTest, AnOlderSocketCannotCloseTheNewerOne) {
