@@ -16,6 +16,9 @@
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "platform/base/format.h"
+#include "platform/base/log.h"
+
 namespace server {
 
 namespace asio = boost::asio;
@@ -33,6 +36,8 @@ using Socket = asio::basic_stream_socket<tcp, Executor>;
 
 constexpr std::string_view kSocketPath = "/crypts/";
 constexpr std::size_t kLargestMessage = 256 * 1024;
+/// Of a path from outside, in the log.
+constexpr std::size_t kLongestLoggedPath = 80;
 /// A peer that lets this many messages pile up has stopped reading.
 constexpr std::size_t kLongestOutbox = 1024;
 /// Peers that connect and then stall would otherwise use up the process's descriptors. Newcomers beyond it
@@ -105,6 +110,9 @@ struct Listener::State {
     asio::io_context io{1};
     asio::basic_socket_acceptor<tcp, Executor> acceptor{io.get_executor()};
     bool isAccepting = false;
+    /// Whether an upgrade at another path has been logged: a game given an address without the path would
+    /// otherwise fill the log, one attempt after another.
+    bool hasReportedPath = false;
     const std::chrono::duration<double> strangerTime;
     /// Real time, but only as much of each pause between polls as `kLongestPollGap`.
     std::chrono::duration<double> polledTime{0};
@@ -175,6 +183,16 @@ private:
             stream_.read_message_max(kLargestMessage);
             stream_.async_accept(request_, Then(&Connection::OnUpgraded));
             return;
+        }
+        if (websocket::is_upgrade(request_) && !std::exchange(state_.hasReportedPath, true)) {
+            std::string shown(path.substr(0, kLongestLoggedPath));
+            std::ranges::replace_if(
+                shown, [](unsigned char c) { return c < ' ' || c >= 0x7f; }, '?');
+            platform::Log::Warning(
+                platform::Format("Listener: a WebSocket upgrade at {0} was refused with HTTP status 404, and "
+                                 "later ones are not "
+                                 "reported; games connect at {1}",
+                                 shown, kSocketPath));
         }
         HttpReply reply =
             request_.method() == http::verb::get ? state_.receiver.OnGet(path) : HttpReply{.status = 405};

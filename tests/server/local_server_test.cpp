@@ -4,6 +4,7 @@
 #include "framework/net/json_encrypt_util.h"
 #include "platform/base/text.h"
 #include "platform/net/http.h"
+#include "platform/net/web_socket.h"
 #include "server/features/account.h"
 #include "server/listener.h"
 #include "tests/server/server_test.h"
@@ -160,6 +161,25 @@ TEST_F(LocalServerTest, FramesUnderAnotherKeyAreLoggedOnceForEachConnection) {
     ASSERT_EQ(lines.size(), 2u);
     for (const std::string& line : lines) EXPECT_FALSE(Contains(line, "hidden-id")) << line;
     EXPECT_EQ(client->ErrorOf<C2S_heartbeat>(), "");
+}
+
+TEST_F(LocalServerTest, AnUpgradeAtAnotherPathIsRefusedAndLoggedOnce) {
+    const std::string address = ReplaceAll(server->Url(), "/crypts/", "");
+    for (const std::string& url : {address, address + "/crypts", address + "/crypts/x"}) {
+        const Ref<WebSocket> socket = Make<WebSocket>(url);
+        std::optional<unsigned> refusal;
+        socket->onUpgradeRefused.Add(ProcessOwner(), [&refusal](unsigned status) { refusal = status; });
+        socket->Open();
+        ASSERT_TRUE(StepUntil([&] { return refusal.has_value(); })) << url;
+        EXPECT_EQ(refusal, 404u);
+    }
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : LogEntries()) {
+        if (Contains(entry.message, "was refused with HTTP status 404")) lines.push_back(entry.message);
+    }
+    EXPECT_THAT(lines,
+                ElementsAre("Listener: a WebSocket upgrade at / was refused with HTTP status 404, and later "
+                            "ones are not reported; games connect at /crypts/"));
 }
 
 TEST_F(LocalServerTest, ServesTablesAndHeadsAndNothingElse) {
