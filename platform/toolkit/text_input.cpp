@@ -109,24 +109,35 @@ float TextInput::LineStart(float lineWidth, float caretX) const {
     return (room - lineWidth) / (Style().align == TextAlign::Center ? 2.0f : 1.0f);
 }
 
-void TextInput::DrawContent(DrawList& list, const Paint& paint) {
-    const Rect caret = Layout()->CaretAt(caret_);
-    const float start = LineStart(Layout()->Size().x, caret.x);
+const Ref<TextLayout>& TextInput::PromptLayout() {
+    if (!promptLayout_) {
+        TextStyle style = EffectiveStyle();
+        style.color = promptColor_;
+        style.shrink = true;
+        promptLayout_ = Make<TextLayout>(prompt_, style, Size());
+    }
+    return promptLayout_;
+}
 
+Rect TextInput::CaretRect() {
+    const Rect caret = Layout()->CaretAt(caret_);
+    if (Text().empty() && !prompt_.empty()) {
+        const float promptStart = PromptLayout()->CaretAt(0).x;
+        return {std::max(0.0f, promptStart - 2 * kCaretWidth), caret.y, kCaretWidth, caret.height};
+    }
+    return {LineStart(Layout()->Size().x, caret.x) + caret.x, caret.y, kCaretWidth, caret.height};
+}
+
+void TextInput::DrawContent(DrawList& list, const Paint& paint) {
     list.PushClip(paint.transform, Bounds().Grown(Style().outline));
     if (!Text().empty()) {
+        const float start = LineStart(Layout()->Size().x, Layout()->CaretAt(caret_).x);
         list.AddText(paint, Layout(), {start, 0});
     } else if (!prompt_.empty()) {
-        if (!promptLayout_) {
-            TextStyle style = EffectiveStyle();
-            style.color = promptColor_;
-            style.shrink = true;
-            promptLayout_ = Make<TextLayout>(prompt_, style, Size());
-        }
-        list.AddText(paint, promptLayout_);
+        list.AddText(paint, PromptLayout());
     }
     if (HasFocus() && std::fmod(Time::RealNow(), kBlinkSeconds) < kBlinkSeconds * 0.6) {
-        list.AddShape(paint, {start + caret.x, caret.y, kCaretWidth, caret.height}, {.fill = Style().color});
+        list.AddShape(paint, CaretRect(), {.fill = Style().color});
     }
     list.PopClip();
 }

@@ -26,6 +26,9 @@ public:
     void Press(Key key);
     /// Moves the caret to the character nearest to a point of the field.
     void PlaceCaret(Vec2 point);
+    /// Where the caret is drawn, in the field's box. Before any text it stands where the prompt begins, so
+    /// that it never cuts the prompt in two.
+    Rect CaretRect();
 
 protected:
     Touch TouchRole() const override { return Touch::Interactive; }
@@ -38,6 +41,8 @@ private:
     void Edit(std::size_t begin, std::size_t end, std::string_view replacement);
     /// Where a line of that width starts: by the alignment, or so that the caret is in view.
     float LineStart(float lineWidth, float caretX) const;
+
+    const Ref<TextLayout>& PromptLayout();
 
     std::string prompt_;
     Color promptColor_ = Color::White().WithAlpha(0.45f);

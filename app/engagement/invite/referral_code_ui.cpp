@@ -22,6 +22,9 @@ void ReferralCodeUI::SetUIInfo(UIInfo& info) {
 void ReferralCodeUI::OnOpenBefore(const Arg&) {
     ui->btn_inviteGo->onClick.Add(this, &ReferralCodeUI::OnInviteGoEvent);
     ui->btn_close->onClick.Add(ctrl, &ReferralCodeUICtrl::CloseUI);
+    // A refusal is about the code that was sent, not the one being typed.
+    ui->textp_InputCode->onChanged.Add(this,
+                                       [this] { SetErrStatus(com_referralCodePop::Errtextshow_noErr); });
     ui->text_invateRewards->SetText("+ " + ToText(InvitedWakeUpGlobal::Instance()->BeInviteReward()));
 }
 

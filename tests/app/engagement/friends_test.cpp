@@ -52,6 +52,8 @@ TEST_F(FriendsTest, ANewPlayerIsAskedForACodeUntilARightOneHasPaid) {
     Tap("InviteUI/btn_beinvited");
     EnterCode("WRONG");
     EXPECT_TRUE(IsVisible("ReferralCodeUI/text_err"));
+    Type("ReferralCodeUI/textp_InputCode", "L");
+    EXPECT_FALSE(IsVisible("ReferralCodeUI/text_err"));
     EnterCode("LUCKY7");
     EXPECT_FALSE(IsOpen("ReferralCodeUI"));
     EXPECT_FALSE(IsEnabled("InviteUI/btn_beinvited"));

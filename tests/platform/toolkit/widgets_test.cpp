@@ -1,3 +1,4 @@
+#include "platform/base/format.h"
 #include "platform/engine/scene_object.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/controller.h"
@@ -189,6 +190,22 @@ TEST_F(TextFieldTest, AnInputEditsWholeCharactersWhileItHasTheKeyboard) {
     input->SetVisible(false);
     type("x");
     EXPECT_EQ(input->Text(), "123b");
+}
+
+TEST_F(TextFieldTest, TheCaretOfAnEmptyFieldStandsBeforeItsPromptNotInsideIt) {
+    // "Tap to type" is wider than 100 pixels: a caret that is right of these is inside it.
+    for (const auto& [align, rightmost] : {std::pair("left", 4), {"center", 150}, {"right", 300}}) {
+        const Ref<TextInput> input =
+            Show(Format("<input name='i' box='0 0 400 60' align='{0}' prompt='Tap to type'/>", align))
+                ->Child<TextInput>("i");
+        Tap({200, 30});
+        const Rect empty = input->CaretRect();
+        EXPECT_LE(empty.Right(), rightmost) << align;
+        EXPECT_GE(empty.x, 0) << align;
+
+        Post({.kind = InputEvent::Kind::Text, .text = "ab"});
+        EXPECT_GT(input->CaretRect().x, empty.Right()) << align;
+    }
 }
 
 class ListTest : public ToolkitTest {
