@@ -13,6 +13,7 @@
 #include "framework/net/ws_net_dispatcher.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/random.h"
+#include "platform/toolkit/scroll_pane.h"
 
 namespace ProjectApp {
 namespace {
@@ -92,12 +93,16 @@ void MainUI::UpdateGoldenEggs(const GoldenEgg& goldenEgg) {
 }
 
 void MainUI::refreshList() {
+    // The lobby opens where the player left it, and a list that is built anew while open stays where it is.
+    const Ref<ScrollPane> scroll = ui->list_main->Scroll();
+    const float place =
+        ui->list_main->ChildCount() > 0 ? scroll->Position() : PreferenceStore::Get().GetFloat(scrollPosY);
     ui->list_main->ClearChildren();
     for (const MainItemBean& entry : Entries()) {
         if (entry.enterType == EnterType::claim) PreferenceStore::Get().SetInt(kClaimIdKey, entry.id);
         ui->list_main->AddChild(MakeRow(Make<MainItemBean>(entry)));
     }
-    ui->list_main->Scroll()->SetPosition(PreferenceStore::Get().GetFloat(scrollPosY));
+    scroll->SetPosition(place);
 }
 
 std::vector<MainItemBean> MainUI::Entries() const {

@@ -125,6 +125,15 @@ TEST_F(LobbyTest, ASquareOpensAsADailyCardAndTheLobbyComesBackWhereItWas) {
 
     Open(UICtrlMsg::MainUI_Open);
     EXPECT_GT(Entries()->Scroll()->Position(), 4000);
+
+    // The player scrolls back up; news of the account, such as a collect's, leaves the list where it is.
+    for (const float place : {0.0f, 1200.0f}) {
+        Entries()->Scroll()->SetPosition(place);
+        Step();
+        Server().EditPlayer([](server::Player player) { player.PushInfo({"basic"}); });
+        Step(0.2);
+        EXPECT_EQ(Entries()->Scroll()->Position(), place);
+    }
 }
 
 TEST_F(LobbyTest, TheLockedClaimCardOpensOnlyAfterAWholeVideo) {
