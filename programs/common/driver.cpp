@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
+#include "app/shell/common/common_init_ctrl.h"
+#include "framework/core/dispatch/dispatchers.h"
 #include "framework/ui/ui_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
@@ -39,6 +42,13 @@ std::string NameOf(const Ref<Widget>& widget) {
     }
     return PathOf(widget, Stage::Get().Root()).value_or(widget->name);
 }
+
+struct Greeter : ProcessWide<Greeter> {
+    Ref<Object> owner = Make<Object>();
+    std::vector<std::string> greetings;
+    /// Opened by the start, to be closed at the next frame, once their opening has run its course.
+    std::vector<Ref<BaseUI>> offered;
+};
 
 void PostAndStep(InputEvent event) {
     Input::Get().Post(std::move(event));
@@ -108,6 +118,23 @@ void Driver::Open(std::uint32_t id) {
 
 void Driver::SaveScreenshot(const std::string& file) {
     WriteFileAtomically(file, TextOf(Display::Get().Capture()->EncodePng()));
+}
+
+void Driver::CloseGreetings(std::vector<std::string> greetings) {
+    Greeter& greeter = Greeter::Get();
+    greeter.greetings = std::move(greetings);
+    const auto onOpen = [](const Arg& opened) {
+        Greeter& greeter = Greeter::Get();
+        const Ref<BaseUI> view = opened.AsRef<BaseUI>();
+        if (view && ProjectApp::CommonInitCtrl::IsOffering() &&
+            std::ranges::count(greeter.greetings, view->uiName))
+            greeter.offered.push_back(view);
+    };
+    AppDispatcher::Instance()->AddListener(AppMsg::UIEvent_UIOpen, {greeter.owner, onOpen});
+    Engine::Get().onPoll.Add(greeter.owner, [] {
+        for (const Ref<BaseUI>& view : std::exchange(Greeter::Get().offered, {}))
+            if (!view->isClose) view->CtrlCloseUI();
+    });
 }
 
 }  // namespace programs

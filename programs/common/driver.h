@@ -36,6 +36,13 @@ void PressKey(platform::Key key);
 
 /// Dispatches that view-controller message without an argument.
 void Open(std::uint32_t id);
+
+/// The pop-ups that may greet the player when the game starts. A pop-up that the game comes to offer at the
+/// start joins this list, and every start in the tests and in `pelmora-drive --greeted` is spared it.
+inline const std::vector<std::string> kGreetings = {"ReferralCodeUI"};
+/// From now on closes each of these as soon as the start has offered it, as a player who knows them would, so
+/// that the next one comes.
+void CloseGreetings(std::vector<std::string> greetings);
 void SaveScreenshot(const std::string& file);
 
 }  // namespace programs::Driver

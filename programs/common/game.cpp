@@ -18,6 +18,7 @@
 #include "platform/engine/screen.h"
 #include "platform/engine/time.h"
 #include "platform/net/network.h"
+#include "programs/common/driver.h"
 #include "server/local_server.h"
 
 namespace programs {
@@ -80,6 +81,7 @@ void Game::Launch() {
         {watcher, [hasFailed](const LogEntry& entry) { *hasFailed |= entry.kind == LogKind::Exception; }});
     ProjectApp::MainLauncher::Main();
     if (*hasFailed) throw std::runtime_error("the game could not start");
+    if (!options_.greetings.empty()) Driver::CloseGreetings(options_.greetings);
 }
 
 server::LocalServer& Game::Server() const {

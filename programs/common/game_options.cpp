@@ -9,6 +9,7 @@
 #include "platform/engine/screen.h"
 #include "platform/net/web_socket.h"
 #include "programs/common/commands.h"
+#include "programs/common/driver.h"
 
 namespace programs {
 namespace {
@@ -68,6 +69,9 @@ std::variant<GameOptions, ExitStatus> ParseGameOptions(int argc, const char* con
     app.add_flag("--verbose", options.isVerbose, "Write info lines to standard error too");
     if (isDriven) {
         addOption("--seed", "N", ReadSeed, "Make the random numbers repeatable");
+        app.add_flag_callback(
+            "--greeted", [&options] { options.greetings = Driver::kGreetings; },
+            "Close the pop-ups that greet the player at the start, so that the lobby is open");
         app.footer("Commands:\n" + DescribeCommands());
     }
 

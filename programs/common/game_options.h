@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace programs {
 
@@ -21,6 +22,8 @@ struct GameOptions {
     std::optional<std::uint64_t> seed;
     /// Makes the local server keep what it receives, for tests.
     bool keepsJournal = false;
+    /// The pop-ups of the start that the game closes at once (`Driver::CloseGreetings`).
+    std::vector<std::string> greetings;
 };
 
 struct ExitStatus {

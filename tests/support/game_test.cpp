@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/shell/common/common_init_ctrl.h"
 #include "framework/core/app/app_const.h"
 #include "framework/ui/base_ui.h"
 #include "platform/base/text.h"
@@ -33,10 +34,8 @@ void GameTest::StartGame() {
             return Astrolith::AppGlobal::Get().IsGameStart && IsOpen("MainUI") && !IsOpen("LoadingUI");
         },
         30, "the lobby");
-    // Closing one lets the next come.
-    for (const std::string& view : greetings) {
-        if (IsOpen(view)) CloseView(view);
-    }
+    Await([this] { return !ProjectApp::CommonInitCtrl::IsOffering(); }, 30, "the greetings to close");
+    Step(kSettleSeconds);
 }
 
 void GameTest::ExpectEachPressWaitsForItsAnswer(std::string_view button, const std::string& request) {

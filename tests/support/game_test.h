@@ -33,18 +33,17 @@ protected:
     ~GameTest() override;
 
     /// Change them before the first use of the game, the server or the host.
-    programs::GameOptions options{
-        .dataFolder = TempFolder() + "/data", .isDriven = true, .seed = 1, .keepsJournal = true};
+    /// Every start closes the pop-ups of `options.greetings` (`programs::Driver::kGreetings`) as the start
+    /// offers them; a test of one of them takes it out of the list.
+    programs::GameOptions options{.dataFolder = TempFolder() + "/data",
+                                  .isDriven = true,
+                                  .seed = 1,
+                                  .keepsJournal = true,
+                                  .greetings = programs::Driver::kGreetings};
 
     /// Enters the client and runs no frame, for tests of the start-up itself.
     void Launch();
-    /// The pop-ups that may greet the player when the game starts, in the order in which they come. A pop-up
-    /// that the game comes to offer at the start joins this list, and every test that starts a game is spared
-    /// it.
-    std::vector<std::string> greetings = {"ReferralCodeUI"};
-
-    /// Launches, steps through the loading until the lobby is open, and closes each of the `greetings` that
-    /// opens.
+    /// Launches, and steps through the loading until the lobby is open and the greetings have closed.
     void StartGame();
     /// Ends this run with the ordinary quit. The next one finds its data folder and its time of day.
     void QuitGame();

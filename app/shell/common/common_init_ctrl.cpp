@@ -1,5 +1,8 @@
 #include "app/shell/common/common_init_ctrl.h"
 
+#include <optional>
+#include <vector>
+
 #include "app/channel/channel.h"
 #include "app/engagement/check_in/check_in_global.h"
 #include "app/engagement/invite/invited_wake_up_global.h"
@@ -18,7 +21,20 @@ namespace {
 /// How long a step waits, once its pop-ups have closed, for one that follows them.
 constexpr float kFollowerSeconds = 0.1f;
 
+struct Offering : ProcessWide<Offering> {
+    /// Of the step that waits: the pop-ups and fly-ins that opened since it sent its message, still open.
+    std::optional<std::vector<Ref<BaseUI>>> views;
+};
+
+std::optional<std::vector<Ref<BaseUI>>>& StepViews() {
+    return Offering::Get().views;
+}
+
 }  // namespace
+
+bool CommonInitCtrl::IsOffering() {
+    return StepViews().has_value();
+}
 
 void CommonInitCtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::Preferences_Inited, &CommonInitCtrl::InitCommonTools);
@@ -45,7 +61,7 @@ void CommonInitCtrl::InitGameStartProcess() {
     const Ref<PreferencesMgr> preferences = PreferencesMgr::Instance();
     preferences->SetGameStartCount(TruncateToInt(preferences->GameStartCount() + 1.0));
 
-    stepViews_.reset();
+    StepViews().reset();
     taskSequence = Make<TaskSequence>();
     taskSequence->Add(GameStartConst::Get().openCheckIn, {this, &CommonInitCtrl::CheckInStep});
     taskSequence->Add(GameStartConst::Get().openOffine, {this, &CommonInitCtrl::OfflineStep});
@@ -89,32 +105,32 @@ void CommonInitCtrl::ReferralCodeStep(const Ref<TaskProcedure>& step) {
 void CommonInitCtrl::Offer(const Ref<TaskProcedure>& step, bool isDue, std::uint32_t openMsg) {
     procedure = step;
     if (isDue) {
-        stepViews_.emplace();
+        StepViews().emplace();
         ctrlDispatcher->Dispatch(openMsg);
         // A pop-up opens within its message, so one that did not is not coming.
-        if (!stepViews_ || !stepViews_->empty()) return;
-        stepViews_.reset();
+        if (!StepViews() || !StepViews()->empty()) return;
+        StepViews().reset();
     }
     step->InvokeComplete();
 }
 
 void CommonInitCtrl::OnViewOpened(const Arg& view) {
     const Ref<BaseUI> opened = view.AsRef<BaseUI>();
-    if (!stepViews_ || !opened) return;
+    if (!StepViews() || !opened) return;
     const UILayerType layer = opened->uiInfo.layerType;
-    if (layer == UILayerType::Top || layer == UILayerType::Animation) stepViews_->push_back(opened);
+    if (layer == UILayerType::Top || layer == UILayerType::Animation) StepViews()->push_back(opened);
 }
 
 void CommonInitCtrl::OnViewClosed(const Arg& view) {
-    if (!stepViews_ || std::erase(*stepViews_, view.AsRef<BaseUI>()) == 0 || !stepViews_->empty()) return;
+    if (!StepViews() || std::erase(*StepViews(), view.AsRef<BaseUI>()) == 0 || !StepViews()->empty()) return;
     // A pop-up that closes without shrinking away may open its follower, such as a congratulation, right
     // after.
     TimerUtil::GlobalSimpleTimer()->AddTimer(kFollowerSeconds, {this, &CommonInitCtrl::EndStepIfIdle});
 }
 
 void CommonInitCtrl::EndStepIfIdle() {
-    if (!stepViews_ || !stepViews_->empty()) return;
-    stepViews_.reset();
+    if (!StepViews() || !StepViews()->empty()) return;
+    StepViews().reset();
     ctrlDispatcher->Dispatch(CtrlMsg::NextGameStartProcess);
 }
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <vector>
 
 #include "app/prelude.h"
 #include "framework/core/modules/base_ctrl.h"
 #include "framework/core/time/task_sequence.h"
-#include "framework/ui/base_ui.h"
 
 namespace ProjectApp {
 
@@ -24,6 +21,11 @@ struct GameStartConst : ProcessWide<GameStartConst> {
 /// by whatever path: only then is `CtrlMsg::NextGameStartProcess` sent, from here alone, so that no pop-up
 /// needs to send it and no second one can skip a step.
 class CommonInitCtrl : public BaseCtrl {
+public:
+    /// Whether a step waits for the pop-up that it offered.
+    static bool IsOffering();
+
+private:
     /// The chances of the subscription and of the referral code, for an even and for an odd count of starts.
     static constexpr std::array<float, 2> singularProbability = {0.7f, 0.3f};
     static constexpr std::array<float, 2> pluralProbability = {0.3f, 0.7f};
@@ -49,8 +51,6 @@ class CommonInitCtrl : public BaseCtrl {
 
     Ref<TaskSequence> taskSequence;
     Ref<TaskProcedure> procedure;
-    /// Of the step that waits: the pop-ups and fly-ins that opened since it sent its message, still open.
-    std::optional<std::vector<Ref<BaseUI>>> stepViews_;
 };
 
 }  // namespace ProjectApp

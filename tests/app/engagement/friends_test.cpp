@@ -39,6 +39,7 @@ protected:
 
 TEST_F(FriendsTest, ANewPlayerIsAskedForACodeUntilARightOneHasPaid) {
     QuitGame();
+    std::erase(options.greetings, "ReferralCodeUI");
     Launch();
     AwaitView("ReferralCodeUI", 30);
     AwaitClosed("LoadingUI");

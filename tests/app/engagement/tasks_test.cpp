@@ -129,6 +129,7 @@ TEST_F(CheckInTest, AFailedVideoOrARefusalLeavesItOpenForAnotherTry) {
 }
 
 TEST_F(CheckInTest, TheStartOffersItsPopUpsOneAfterTheOther) {
+    std::erase(options.greetings, "ReferralCodeUI");
     const auto restartWithTheSwitchesOn = [this] {
         QuitGame();
         GameStartConst::Get().openCheckIn = GameStartConst::Get().openOffine = true;

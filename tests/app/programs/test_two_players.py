@@ -41,7 +41,19 @@ class Player:
             time.sleep(0.02)
         self.run("step 0.5")
 
+    def await_lobby(self):
+        """Until the lobby is open and shows the player's code."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while "LoadingUI" in self.run("views")["views"] or not self.texts("WaterMaskUI").get("text_code"):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"no lobby, but {self.run('views')['views']}")
+            self.run("step 0.1")
+            time.sleep(0.02)
+        self.run("step 0.5")
+
     def enter_code(self, code):
+        self.run("open 10117")  # UICtrlMsg::C_OpenReferralCodeUI
+        self.await_text("ReferralCodeUI", "+ 1000")
         self.run("tap ReferralCodeUI/textp_InputCode")
         self.run(f"type {code}")
         self.run("tap ReferralCodeUI/btn_inviteGo")
@@ -71,9 +83,9 @@ class TwoPlayersTest(unittest.TestCase):
     def test_they_invite_each_other_and_hear_each_other(self):
         server = self.start("pelmora-server", "--port", "0")
         url = server.stdout.readline().split()[-1]
-        players = [Player(self.start("pelmora-drive", "--server", url)) for _ in range(2)]
+        players = [Player(self.start("pelmora-drive", "--server", url, "--greeted")) for _ in range(2)]
         for player in players:
-            player.await_text("ReferralCodeUI", "+ 1000")
+            player.await_lobby()
             player.run("step 2")
         codes = [player.texts("WaterMaskUI")["text_code"] for player in players]
 

@@ -116,6 +116,7 @@ TEST_F(StartUpTest, APathOfTheWrongKindIsNamedAndTheGameGoesOnWithoutIt) {
 }
 
 TEST_F(StartUpTest, ThePopUpsComeOneAfterTheOtherAndThoseNotDueAreSkipped) {
+    std::erase(options.greetings, "ReferralCodeUI");
     Launch();
     GameStartConst& switches = GameStartConst::Get();
     switches.openCheckIn = switches.openOffine = true;
@@ -127,6 +128,7 @@ TEST_F(StartUpTest, ThePopUpsComeOneAfterTheOtherAndThoseNotDueAreSkipped) {
 }
 
 TEST_F(StartUpTest, APopUpClosedByAnyPathLetsTheNextComeOnceAndOnlyAfterWhatItOpened) {
+    std::erase(options.greetings, "ReferralCodeUI");
     const std::pair<const char*, std::function<void()>> paths[] = {
         {"its close button", [this] { Tap("CheckInUI/btn_close"); }},
         {"its controller", [this] { Open(UICtrlMsg::C_CloseCheckInUI); }},
