@@ -95,4 +95,11 @@ void Log::SetVerbose(bool isVerbose) {
     TheStream().isVerbose = isVerbose;
 }
 
+bool RepeatFilter::IsDue(std::string_view cause, double now) {
+    if (cause == lastCause_ && now - toldAt_ < kQuietSeconds) return false;
+    lastCause_ = cause;
+    toldAt_ = now;
+    return true;
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/base/delegate.h"
 
@@ -34,4 +35,19 @@ void SetEnabled(bool isEnabled);
 void SetVerbose(bool isVerbose);
 
 }  // namespace Log
+
+/// Lets through once a failure that would otherwise recur at every request or frame, such as a full disk, and
+/// again only when its text changes or a minute has passed.
+class RepeatFilter {
+public:
+    static constexpr double kQuietSeconds = 60;
+
+    /// Whether `cause`, happening at `now` in seconds of any steady clock, is to be told.
+    bool IsDue(std::string_view cause, double now);
+
+private:
+    std::string lastCause_;
+    double toldAt_ = 0;
+};
+
 }  // namespace platform

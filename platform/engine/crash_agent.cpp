@@ -332,8 +332,17 @@ public:
         reports_ += report.Dump() + '\n';
         if (isFolderMade_) {
             const std::string file = folder_ + "/reports.jsonl";
-            WriteFileAtomically(file, reports_, Readers::Owner);
-            if (isDebugMode_) Log::Info("CrashAgent: wrote a report to " + file);
+            try {
+                WriteFileAtomically(file, reports_, Readers::Owner);
+                if (isDebugMode_) Log::Info("CrashAgent: wrote a report to " + file);
+            } catch (const std::exception& error) {
+                // A full disk fails every report, and each failure would be reported in turn. What this logs
+                // is not passed back to it.
+                if (unwritten_.IsDue(error.what(), Time::RealNow()))
+                    Log::Error(
+                        Format("CrashAgent: {0}; the reports are kept in memory until it can be written",
+                               error.what()));
+            }
         }
         if (entry.kind == LogKind::Exception && isQuittingAfterCrash_) isQuitDue_ = true;
     }
@@ -413,6 +422,7 @@ private:
     }
 
     std::mutex mutex_;
+    RepeatFilter unwritten_;
     bool isDebugMode_ = false;
     std::string appId_;
     std::string channel_;

@@ -18,6 +18,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/json.h"
+#include "platform/base/text.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "tests/support/engine_test.h"
@@ -239,6 +240,40 @@ TEST_F(CrashAgentTest, ReportsLogEntriesFromItsLevelWithItsTags) {
     EXPECT_EQ(status.st_mode & 0777, 0600);
     stat(Folder().c_str(), &status);
     EXPECT_EQ(status.st_mode & 0777, 0700);
+}
+
+// As on a full disk: every report fails alike, and one line says so rather than one exception each.
+TEST_F(CrashAgentTest, AFileThatCannotBeWrittenIsToldOfOnceAndItsReportsAreKept) {
+    StartAgent();
+    CrashAgent::Get().SetReportLevel(CrashAgent::Level::Error);
+    const std::string blocker = Folder() + "/reports.jsonl.tmp";
+    std::filesystem::create_directories(blocker + "/inside");
+    // What the agent logs reaches no listener, so standard error is where it shows.
+    testing::internal::CaptureStderr();
+    for (int error = 0; error < 20; ++error) Log::Error(Format("failure {0}", error));
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+    EXPECT_FALSE(Contains(written, "exception")) << written;
+    EXPECT_EQ(Split(written, '\n').size(), 20u + 1 + 1) << written;
+    EXPECT_TRUE(
+        Contains(written, "error: CrashAgent: Cannot write " + Folder() +
+                              "/reports.jsonl: Is a directory; the reports are kept in memory until it "
+                              "can be written\n"))
+        << written;
+
+    std::filesystem::remove_all(blocker);
+    Log::Error("written at last");
+    EXPECT_EQ(Split(Trim(ReadFile(Folder() + "/reports.jsonl").value()), '\n').size(), 21u);
+}
+
+TEST(RepeatFilter, TellsACauseOnceAndAgainWhenItChangesOrAMinuteHasPassed) {
+    RepeatFilter filter;
+    const std::pair<const char*, double> causes[] = {
+        {"disk full", 0},  {"disk full", 1},   {"disk full", 59},   {"read-only", 60},
+        {"disk full", 61}, {"disk full", 120}, {"disk full", 121.5}};
+    std::vector<bool> told;
+    for (const auto& [cause, now] : causes) told.push_back(filter.IsDue(cause, now));
+    EXPECT_THAT(told, ElementsAre(true, false, false, true, true, false, true));
 }
 
 TEST_F(CrashAgentTest, ReportsThatOthersCouldReadAreNarrowedAtTheStart) {
