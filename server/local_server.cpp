@@ -288,8 +288,8 @@ private:
                 session.host, fault.delay);
         } catch (const Refusal& refusal) {
             error = refusal.what();
-        } catch (const std::exception&) {
-            LogCurrentException("LocalServer: " + name);
+        } catch (const std::exception& failure) {
+            ReportFailure("LocalServer: " + name, failure);
             error = "SERVER ERROR";
         }
         const std::string replyName = isLogin ? S2C_reg_login::kName : route->replyName;
@@ -345,7 +345,23 @@ private:
         const double now = clock_.Now();
         if (now < nextTick_) return;
         nextTick_ = now + kTickSeconds;
-        for (const auto onTick : features_.onTick) Guarded("LocalServer: tick", [&] { Transact(onTick); });
+        for (const auto onTick : features_.onTick) {
+            try {
+                Transact(onTick);
+            } catch (const std::exception& failure) {
+                ReportFailure("LocalServer: tick", failure);
+            }
+        }
+    }
+
+    /// A failure of the database, such as a full disk, fails every request and tick alike: it is logged once,
+    /// and again when it changes or after a minute. Nothing is lost, since the transaction is undone.
+    void ReportFailure(const std::string& where, const std::exception& failure) {
+        if (failures_.IsDue(failure.what(), SteadySeconds())) LogCurrentException(where);
+    }
+
+    static double SteadySeconds() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 
     /// Replies go first, so that what a request pushes follows its reply.
@@ -392,6 +408,7 @@ private:
     /// Both by the time they are due; equal times keep their order.
     std::multimap<double, std::pair<ConnectionId, std::string>> replies_;
     std::multimap<double, Outgoing> pushes_;
+    RepeatFilter failures_;
 
 public:
     Faults faults;
