@@ -166,13 +166,9 @@ public:
 
     /// Runs `body` in a transaction and queues what it pushes. What it throws undoes it and is passed on.
     void Transact(const std::function<void(World&)>& body, const std::string& host = "", double delay = 0) {
-        std::set<std::string> online;
-        for (const auto& [id, session] : sessions) {
-            if (!session.uid.empty()) online.insert(session.uid);
-        }
         const double now = clock_.Now();
-        World world({database_, features_, data_, dice_}, TruncateToInt(now),
-                    host.empty() ? listener.Host() : host, {online.begin(), online.end()});
+        World world({database_, features_, data_, dice_, online_}, TruncateToInt(now),
+                    host.empty() ? listener.Host() : host);
         body(world);
         for (Outgoing& push : world.Commit()) pushes_.emplace(now + delay + push.delay, std::move(push));
     }
@@ -201,7 +197,23 @@ private:
         return true;
     }
 
-    void OnClosed(ConnectionId id) override { sessions.erase(id); }
+    void OnClosed(ConnectionId id) override {
+        const auto session = sessions.find(id);
+        if (session == sessions.end()) return;
+        SetUid(id, session->second, "");
+        sessions.erase(session);
+    }
+
+    /// Keeps `online_` up to date, so that no transaction has to gather it.
+    void SetUid(ConnectionId id, Session& session, std::string uid) {
+        if (!session.uid.empty()) {
+            const auto online = online_.find(session.uid);
+            online->second.erase(id);
+            if (online->second.empty()) online_.erase(online);
+        }
+        session.uid = std::move(uid);
+        if (!session.uid.empty()) online_[session.uid].insert(id);
+    }
 
     void OnMessage(ConnectionId id, const Bytes& frame) override {
         const auto session = sessions.find(id);
@@ -221,7 +233,7 @@ private:
         if (faults.isSilent) return;
 
         const ReplyFault fault = TakeFault(name);
-        std::string reply = Answer(session->second, name, request["data"], fault);
+        std::string reply = Answer(id, session->second, name, request["data"], fault);
         if (!fault.replacement.empty()) reply = fault.replacement;
         if (!reply.empty() && !fault.isDropped) {
             replies_.emplace(clock_.Now() + fault.delay, std::pair(id, std::move(reply)));
@@ -266,7 +278,8 @@ private:
     }
 
     /// The text of the reply, or nothing for a request that has none.
-    std::string Answer(Session& session, const std::string& name, const Json& data, const ReplyFault& fault) {
+    std::string Answer(ConnectionId id, Session& session, const std::string& name, const Json& data,
+                       const ReplyFault& fault) {
         const bool isLogin = name == C2S_reg_login::kName;
         const Features::Route* route = features_.routes.Find(name);
         if (!isLogin && !route) return MessageText(S2C_except::kName, nullptr, "UNKNOWN REQUEST");
@@ -275,7 +288,7 @@ private:
         std::string error;
         try {
             if (!fault.error.empty()) throw Refusal(fault.error);
-            if (isLogin) return AnswerLogin(session, ReadRequest<C2S_reg_login_data>(data), fault.delay);
+            if (isLogin) return AnswerLogin(id, session, ReadRequest<C2S_reg_login_data>(data), fault.delay);
             if (session.uid.empty() && route->mayPrecedeLogin) {
                 session.early[name] = data;
                 return "";
@@ -296,7 +309,8 @@ private:
         return replyName.empty() ? "" : MessageText(replyName, error.empty() ? reply : Json(), error);
     }
 
-    std::string AnswerLogin(Session& session, const C2S_reg_login_data& request, double delay) {
+    std::string AnswerLogin(ConnectionId id, Session& session, const C2S_reg_login_data& request,
+                            double delay) {
         S2C_reg_login_data reply;
         const char* error = "";
         if (const std::optional<double> wait = std::exchange(faults.mustDelay, std::nullopt)) {
@@ -312,7 +326,7 @@ private:
             };
             Transact(logIn, session.host, delay);
             if (reply.login_cnt == 1) accountOpenings_.Add(session.remoteAddress, now);
-            session.uid = lastUid = reply.uid;
+            SetUid(id, session, lastUid = reply.uid);
             HandleEarly(session);
         }
         if (const auto& offer = faults.update) {
@@ -378,9 +392,15 @@ private:
     }
 
     void Deliver(const Outgoing& push) {
-        for (const auto& [id, session] : sessions) {
-            if (session.uid.empty() || (!push.uid.empty() && push.uid != session.uid)) continue;
-            Send(id, push.text.empty() ? InfoText(session, push.blocks) : push.text);
+        const auto deliver = [&](const std::set<ConnectionId>& connections) {
+            for (const ConnectionId id : connections) {
+                Send(id, push.text.empty() ? InfoText(sessions.at(id), push.blocks) : push.text);
+            }
+        };
+        if (push.uid.empty()) {
+            for (const auto& [uid, connections] : online_) deliver(connections);
+        } else if (const auto online = online_.find(push.uid); online != online_.end()) {
+            deliver(online->second);
         }
     }
 
@@ -409,8 +429,14 @@ private:
     std::multimap<double, std::pair<ConnectionId, std::string>> replies_;
     std::multimap<double, Outgoing> pushes_;
     RepeatFilter failures_;
+    OnlineUids online_;
 
 public:
+    void CloseConnections() {
+        for (const auto& [id, session] : std::exchange(sessions, {})) listener.Close(id);
+        online_.clear();
+    }
+
     Faults faults;
     Journal journal;
     std::map<ConnectionId, Session> sessions;
@@ -467,7 +493,7 @@ void LocalServer::PushFrame(const Bytes& frame) {
 }
 
 void LocalServer::CloseConnections() {
-    for (const auto& [id, session] : std::exchange(core_->sessions, {})) core_->listener.Close(id);
+    core_->CloseConnections();
 }
 
 size_t LocalServer::ConnectionCount() const {

@@ -115,14 +115,14 @@ void Player::PushInfo(std::vector<std::string> blocks, double delay) const {
     }
 }
 
-World::World(Services services, int now, std::string host, std::vector<std::string> onlineUids)
+World::World(Services services, int now, std::string host)
     : features(services.features),
       data(services.data),
       dice(services.dice),
       now(now),
       database_(services.database),
       host_(std::move(host)),
-      onlineUids_(std::move(onlineUids)) {
+      online_(services.online) {
     database_.Begin();
 }
 
@@ -177,7 +177,9 @@ std::vector<Player> World::AllPlayers() {
 }
 
 std::vector<Player> World::OnlinePlayers() {
-    return PlayersOf(onlineUids_);
+    std::vector<Player> players;
+    for (const auto& [uid, connections] : online_) players.emplace_back(*this, uid);
+    return players;
 }
 
 std::vector<Player> World::SimulatedPlayers() {

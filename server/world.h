@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ class Features;
 class World;
 
 inline constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+/// Who is logged in: each uid with the connections that logged in as it.
+using OnlineUids = std::map<std::string, std::set<std::uint64_t>>;
 
 /// Ends a request with this text as the reply's `err`. Nothing that the request changed or pushed is kept.
 struct Refusal : std::runtime_error {
@@ -134,10 +138,11 @@ public:
         const Features& features;
         const GameData& data;
         Dice& dice;
+        const OnlineUids& online;
     };
 
     /// Begins the transaction. `host` is the "name:port" of our own addresses.
-    World(Services services, int now, std::string host, std::vector<std::string> onlineUids);
+    World(Services services, int now, std::string host);
     World(const World&) = delete;
     /// Rolls back unless committed.
     ~World();
@@ -164,7 +169,9 @@ public:
     std::optional<Player> FindPlayerByInviteCode(std::string_view code);
     /// Oldest first, simulated ones included.
     std::vector<Player> AllPlayers();
+    /// By uid.
     std::vector<Player> OnlinePlayers();
+    bool IsAnyoneOnline() const { return !online_.empty(); }
     /// The players who give the game life. They have ordinary accounts, but nobody can log in as them.
     std::vector<Player> SimulatedPlayers();
 
@@ -213,7 +220,7 @@ private:
 
     Database& database_;
     const std::string host_;
-    const std::vector<std::string> onlineUids_;
+    const OnlineUids& online_;
     /// By owner and name.
     std::map<std::pair<std::string, std::string>, Loaded> records_;
     std::vector<Outgoing> outgoing_;

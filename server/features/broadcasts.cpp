@@ -54,7 +54,7 @@ void Relay(Player player, const C2S_broadcast_data& request) {
 }
 
 void TellNews(World& world) {
-    if (world.OnlinePlayers().empty()) return;
+    if (!world.IsAnyoneOnline()) return;
     auto& [nextTime, edition] = world.Shared<NewsDesk>();
     if (world.now < nextTime) return;
 

@@ -228,6 +228,37 @@ TEST_F(LocalServerTest, PushesReachTheirPlayersOnTimeAndOnlyWhenCommitted) {
     EXPECT_TRUE(other->inbox.empty() && stranger->inbox.empty());
 }
 
+// A player may be logged in on several connections, and a connection may log in again as another player.
+TEST_F(LocalServerTest, WhoIsOnlineFollowsLoginsAndDepartures) {
+    const auto online = [&] {
+        std::vector<std::string> uids;
+        server->Edit([&](World& world) {
+            for (const Player& player : world.OnlinePlayers()) uids.push_back(player.uid);
+        });
+        return uids;
+    };
+    const std::string first = client->login.uid;
+    const auto other = LogIn();
+    const std::string second = other->login.uid;
+    const auto both = first < second ? std::vector{first, second} : std::vector{second, first};
+    const auto twin = LogIn(first);
+    twin->LogIn(second);
+    EXPECT_EQ(online(), both);
+    Edit(client, [](Player player) { player.Push<S2C_broadcast>({.pri = 3}); });
+    Edit(other, [](Player player) { player.Push<S2C_broadcast>({.pri = 4}); });
+    EXPECT_EQ(client->Take<S2C_broadcast>().pri, 3);
+    EXPECT_EQ(twin->Take<S2C_broadcast>().pri, 4);
+    EXPECT_EQ(other->Take<S2C_broadcast>().pri, 4);
+    EXPECT_TRUE(client->inbox.empty() && twin->inbox.empty());
+
+    twin->Close();
+    EXPECT_TRUE(StepUntil([&] { return server->ConnectionCount() == 2; }));
+    EXPECT_EQ(online(), both);
+    other->Close();
+    EXPECT_TRUE(StepUntil([&] { return server->ConnectionCount() == 1; }));
+    EXPECT_EQ(online(), std::vector{first});
+}
+
 TEST_F(LocalServerTest, RepliesCanBeFailedDroppedReplacedAndDelayed) {
     Faults& faults = server->GetFaults();
     faults.replies = {{.request = "C2S_set_personal", .error = "BUSY"},

@@ -40,6 +40,10 @@ void TestClient::Connect(const std::string& url) {
     Await("the connection", [this] { return isOpen_; });
 }
 
+void TestClient::Close() {
+    socket_->Close();
+}
+
 void TestClient::SendFrame(Bytes frame) {
     socket_->Send(std::move(frame));
 }

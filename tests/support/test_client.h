@@ -19,6 +19,8 @@ class TestClient : public Object {
 public:
     void Connect(const std::string& url);
     bool IsOpen() const { return isOpen_; }
+    /// As a player who leaves.
+    void Close();
 
     void SendFrame(Bytes frame);
     void SendText(std::string_view text);
