@@ -182,6 +182,16 @@ std::vector<Player> World::OnlinePlayers() {
     return players;
 }
 
+std::vector<Player> World::OnlinePlayersAfter(const std::string& uid, size_t most) {
+    std::vector<Player> players;
+    auto next = online_.upper_bound(uid);
+    for (size_t count = std::min(most, online_.size()); count > 0; --count, ++next) {
+        if (next == online_.end()) next = online_.begin();
+        players.emplace_back(*this, next->first);
+    }
+    return players;
+}
+
 std::vector<Player> World::SimulatedPlayers() {
     std::vector<Player> players;
     for (const SimulatedProfile& profile : data.simulatedProfiles) {

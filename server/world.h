@@ -171,6 +171,9 @@ public:
     std::vector<Player> AllPlayers();
     /// By uid.
     std::vector<Player> OnlinePlayers();
+    /// Up to `most` of them, beginning after `uid` and going round: a tick that visits a share of them at a
+    /// time costs the same however many are logged in.
+    std::vector<Player> OnlinePlayersAfter(const std::string& uid, size_t most);
     bool IsAnyoneOnline() const { return !online_.empty(); }
     /// The players who give the game life. They have ordinary accounts, but nobody can log in as them.
     std::vector<Player> SimulatedPlayers();

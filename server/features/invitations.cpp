@@ -25,6 +25,19 @@ constexpr int kMostPaidFriendsPerDay = 10;
 constexpr int kMostCommissionPerDay =
     kMostPaidFriendsPerDay * kCommission * (kSecondsPerDay / kCommissionSeconds);
 
+/// The tick visits this many of those who are logged in each second, going round: among thousands, visiting
+/// all would hold up every request for long. Among fewer, each is visited every second.
+constexpr size_t kMostVisitsPerTick = 100;
+
+/// Where the tick's round stopped.
+struct InvitationRound {
+    static constexpr const char* kRecord = "invitation_round";
+
+    std::string lastUid;
+
+    RECORD_FIELDS(InvitationRound, lastUid)
+};
+
 /// For a day after a login or a wake-up.
 bool IsActive(World& world, const InvitedFriend& invited) {
     const int loginTime = Player(world, invited.uid).State<Account>().last_login_time;
@@ -141,9 +154,11 @@ void EarnCommissions(Player player) {
 }
 
 void Tick(World& world) {
-    for (const Player& player : world.OnlinePlayers()) {
+    std::string& lastUid = world.Shared<InvitationRound>().lastUid;
+    for (const Player& player : world.OnlinePlayersAfter(lastUid, kMostVisitsPerTick)) {
         BringSimulatedFriend(player);
         EarnCommissions(player);
+        lastUid = player.uid;
     }
 }
 

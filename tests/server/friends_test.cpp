@@ -2,6 +2,7 @@
 
 #include "app/protocol/reward_messages.h"
 #include "server/features/account.h"
+#include "server/features/invitations.h"
 #include "tests/server/server_test.h"
 
 namespace server {
@@ -57,6 +58,19 @@ TEST_F(FriendsTest, SharesBringEachSimulatedPlayerAtMostOnce) {
 TEST_F(FriendsTest, EveryPlayerMayEnterASimulatedPlayersCode) {
     for (int player = 0; player < 101; ++player)
         ASSERT_EQ(LogIn()->ErrorOf<C2S_invited>({.code = "LUCKY7"}), "") << player;
+}
+
+// A tick visits only a share of those who are logged in, and comes round to each.
+TEST_F(FriendsTest, AmongManyPlayersEachGetsTheFriendItInvited) {
+    std::vector<Ref<TestClient>> players(150);
+    for (Ref<TestClient>& player : players) {
+        player = LogIn();
+        player->Ask<C2S_invited, S2C_invited>({.code = "LUCKY7"});
+    }
+    for (int step = 0; step < 4; ++step) Leap(30);
+    for (const Ref<TestClient>& player : players) {
+        Edit(player, [](Player player) { EXPECT_EQ(player.State<Invitations>().friends.size(), 1u); });
+    }
 }
 
 TEST_F(FriendsTest, BroadcastsAreBoundedAndNewsIsRare) {
