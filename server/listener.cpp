@@ -5,6 +5,8 @@
 #include <deque>
 #include <map>
 
+#include <sys/resource.h>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/basic_resolver.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -38,12 +40,24 @@ constexpr std::string_view kSocketPath = "/crypts/";
 constexpr std::size_t kLargestMessage = 256 * 1024;
 /// Of a path from outside, in the log.
 constexpr std::size_t kLongestLoggedPath = 80;
-/// A peer that lets this many messages pile up has stopped reading.
+/// A peer that lets this many messages, or this many bytes of them, pile up has stopped reading. The bytes
+/// bound what one peer can make the server hold, whatever the size of its replies.
 constexpr std::size_t kLongestOutbox = 1024;
+constexpr std::size_t kLargestOutbox = 4 * 1024 * 1024;
 /// Peers that connect and then stall would otherwise use up the process's descriptors. Newcomers beyond it
 /// are turned away before they can send anything, so that no stranger who has sent a login is dropped for
 /// them.
 constexpr std::size_t kMostStrangers = 128;
+/// Of another machine, to whom one client can otherwise take every place: the connections that have not
+/// logged in, and all of them. This machine's own address has no limit of its own, so that it can hold
+/// thousands of players for tests.
+constexpr std::size_t kMostStrangersPerAddress = 8;
+constexpr std::size_t kMostConnectionsPerAddress = 32;
+/// What a connection may not take of the descriptor limit: the process needs some for its own files, the
+/// database's and the log's, and in the game for the client's.
+constexpr int kReservedDescriptors = 64;
+/// How often a refusal is reported, at most.
+constexpr std::chrono::seconds kRefusalReportPause(10);
 /// A peer that never stops sending must not keep Poll from returning.
 constexpr int kMostStepsPerPoll = 512;
 /// Of a longer pause between polls, such as a process held in a debugger, a stranger ages only this much: its
@@ -105,8 +119,14 @@ struct Listener::State {
     State(Receiver& receiver, double strangerSeconds) : receiver(receiver), strangerTime(strangerSeconds) {}
 
     void Accept();
+    /// Why a newcomer is turned away, or nothing.
+    const char* RefusalOf(Socket& socket, const std::string& address) const;
+    void Report(const std::string& address, const char* refusal);
 
     Receiver& receiver;
+    /// Of each remote address. Each connection counts itself in and out, and the last go with the io
+    /// context's handlers, so this comes before it.
+    std::map<std::string, std::size_t> connectionsFrom;
     asio::io_context io{1};
     asio::basic_socket_acceptor<tcp, Executor> acceptor{io.get_executor()};
     bool isAccepting = false;
@@ -121,18 +141,27 @@ struct Listener::State {
     /// Oldest first.
     std::map<ConnectionId, std::shared_ptr<Connection>> strangers;
     ConnectionId lastId = 0;
+    std::chrono::steady_clock::time_point lastReport;
+    int unreportedRefusals = 0;
 };
 
 /// One peer: an HTTP request, which is answered or turns the connection into a WebSocket. Its pending
 /// operations keep it alive.
 class Listener::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(State& state, Socket socket)
+    Connection(State& state, Socket socket, std::string address)
         : arrivalTime(state.polledTime),
-          remoteAddress(RemoteAddressOf(socket)),
+          remoteAddress(std::move(address)),
           state_(state),
           id_(++state.lastId),
-          stream_(std::move(socket)) {}
+          stream_(std::move(socket)) {
+        ++state.connectionsFrom[remoteAddress];
+    }
+
+    ~Connection() {
+        const auto from = state_.connectionsFrom.find(remoteAddress);
+        if (--from->second == 0) state_.connectionsFrom.erase(from);
+    }
 
     void Start() {
         state_.strangers[id_] = shared_from_this();
@@ -143,9 +172,10 @@ public:
     }
 
     void Send(Bytes message) {
-        if (outbox_.size() >= kLongestOutbox) {
+        if (outbox_.size() >= kLongestOutbox || outboxBytes_ >= kLargestOutbox) {
             return Close();
         }
+        outboxBytes_ += message.size();
         outbox_.push_back(std::move(message));
         if (outbox_.size() == 1) {
             Write();
@@ -236,6 +266,7 @@ private:
     void Write() { stream_.async_write(asio::buffer(outbox_.front()), Then(&Connection::OnWritten)); }
 
     void OnWritten() {
+        outboxBytes_ -= outbox_.front().size();
         outbox_.pop_front();
         if (!outbox_.empty()) {
             Write();
@@ -257,6 +288,7 @@ private:
     http::request<http::empty_body> request_;
     http::response<http::vector_body<std::uint8_t>> response_;
     std::deque<Bytes> outbox_;
+    std::size_t outboxBytes_ = 0;
 };
 
 void Listener::State::Accept() {
@@ -265,10 +297,47 @@ void Listener::State::Accept() {
         // After a failure, such as no descriptor left, the next poll tries again; trying at once would spin.
         isAccepting = false;
         if (error) return;
-        if (strangers.size() < kMostStrangers)
-            std::make_shared<Connection>(*this, std::move(socket))->Start();
+        const std::string address = RemoteAddressOf(socket);
+        if (const char* refusal = RefusalOf(socket, address)) {
+            Report(address, refusal);
+        } else {
+            std::make_shared<Connection>(*this, std::move(socket), address)->Start();
+        }
         Accept();
     });
+}
+
+const char* Listener::State::RefusalOf(Socket& socket, const std::string& address) const {
+    // A new descriptor takes the lowest number that is free, so all below this one are in use.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<rlim_t>(socket.native_handle()) + kReservedDescriptors >= limit.rlim_cur) {
+        return "the descriptors left are the server's own";
+    }
+    if (strangers.size() >= kMostStrangers) return "too many connections have not logged in";
+    if (IsOwnMachine(address)) return nullptr;
+    const auto from = connectionsFrom.find(address);
+    if (from != connectionsFrom.end() && from->second >= kMostConnectionsPerAddress)
+        return "that address has as many connections as it may";
+    const auto isFromThere = [&](const auto& stranger) { return stranger.second->remoteAddress == address; };
+    if (static_cast<std::size_t>(std::ranges::count_if(strangers, isFromThere)) >= kMostStrangersPerAddress)
+        return "that address has as many connections that have not logged in as it may";
+    return nullptr;
+}
+
+/// A flood would otherwise fill the log.
+void Listener::State::Report(const std::string& address, const char* refusal) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastReport < kRefusalReportPause) {
+        ++unreportedRefusals;
+        return;
+    }
+    platform::Log::Warning(platform::Format(
+        "Listener: a connection from {0} is refused: {1}{2}", address, refusal,
+        unreportedRefusals == 0 ? std::string()
+                                : platform::Format(" ({0} more refused unreported)", unreportedRefusals)));
+    lastReport = now;
+    unreportedRefusals = 0;
 }
 
 Listener::Listener(const std::string& address, std::uint16_t port, double strangerSeconds, Receiver& receiver)

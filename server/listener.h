@@ -60,7 +60,9 @@ public:
     void Wait(double seconds);
 
     /// Until a connection is admitted it is a stranger. Strangers are few: while there are too many,
-    /// newcomers are turned away before their upgrade, and a stranger is closed after a while.
+    /// newcomers are turned away before their upgrade, and a stranger is closed after a while. Newcomers are
+    /// also turned away, with a line in the log, when few descriptors are left or when their address, unless
+    /// it `IsOwnMachine`, has many connections or strangers already.
     void Admit(ConnectionId id);
 
     /// The peer's IP address, "203.0.113.5" or "2001:db8::5" (an IPv4 one mapped into IPv6 as IPv4), or

@@ -1,6 +1,9 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +15,7 @@
 
 #include "app/protocol/message_lists.h"
 #include "framework/net/json_encrypt_util.h"
+#include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/engine/engine.h"
@@ -493,7 +497,7 @@ TEST_F(HostileClientTest, ABurstOfPlayersDropsNobodyWhoseLoginWasSent) {
     EXPECT_GT(turnedAway, 0) << "the burst is larger than the room for strangers";
 }
 
-TEST_F(HostileClientTest, AFloodHoldsUpNoFrameAndAPeerThatNeverReadsIsDropped) {
+TEST_F(HostileClientTest, AFloodHoldsUpNoFrame) {
     const RawPeer peer(server->Port());
     peer.Write(kUpgrade);
     StepFrames(2);
@@ -504,15 +508,125 @@ TEST_F(HostileClientTest, AFloodHoldsUpNoFrameAndAPeerThatNeverReadsIsDropped) {
     Step();
     EXPECT_LT(server->GetJournal().requests.size(), 600u);
     ExpectUndisturbed();
+}
 
-    server->GetFaults().replies = {
-        {.request = C2S_heartbeat::kName, .times = INT32_MAX, .replacement = std::string(4000, ' ')}};
-    for (int round = 0; round < 100 && server->ConnectionCount() > 1; ++round) {
-        peer.Write(flood);
-        StepFrames(3);
+// Whether its replies are many and small or few and large, what waits for it is bounded.
+TEST_F(HostileClientTest, APeerThatNeverReadsIsDropped) {
+    struct Case {
+        size_t replySize;
+        int requestsPerRound;
+    };
+    for (const auto [replySize, requestsPerRound] : {Case{4000, 1000}, Case{200'000, 20}}) {
+        const RawPeer peer(server->Port());
+        peer.Write(kUpgrade);
+        StepFrames(2);
+        peer.Write(SocketFrameOf(R"({"type":"C2S_reg_login"})"));
+        StepFrames(2);
+        std::string requests;
+        for (int i = 0; i < requestsPerRound; ++i) requests += SocketFrameOf(R"({"type":"C2S_heartbeat"})");
+        server->GetFaults().replies = {{.request = C2S_heartbeat::kName,
+                                        .times = INT32_MAX,
+                                        .replacement = std::string(replySize, ' ')}};
+        // Fewer messages than the longest outbox, in the large replies' case.
+        for (int round = 0; round < 10 && server->ConnectionCount() > 1; ++round) {
+            peer.Write(requests);
+            StepFrames(3);
+        }
+        EXPECT_EQ(server->ConnectionCount(), 1u) << replySize;
+        server->GetFaults() = {};
     }
-    EXPECT_EQ(server->ConnectionCount(), 1u);
-    server->GetFaults() = {};
+}
+
+// Another machine gets a few places for connections that have not logged in and a few more for players.
+// This machine's own address, from which tests and trials come, has no such limit.
+TEST_F(HostileClientTest, OneRemoteAddressHoldsOnlyItsShareOfThePlaces) {
+    constexpr long kPeers = 40;
+    struct Case {
+        const char* from;
+        bool logsIn;
+        long held;
+    };
+    const std::string login = SocketFrameOf(R"({"type":"C2S_reg_login"})");
+    for (const auto [from, logsIn, held] :
+         {Case{"127.0.0.2", false, 8}, Case{"127.0.0.2", true, 32}, Case{"127.0.0.1", false, kPeers},
+          Case{"127.0.0.1", true, kPeers}}) {
+        std::list<RawPeer> peers;
+        for (int i = 0; i < kPeers; ++i) {
+            const RawPeer& peer = peers.emplace_back(server->Port(), from);
+            peer.Write(logsIn ? kUpgrade : kUpgrade.substr(0, 30));
+            StepFrames(2);
+            if (logsIn) peer.Write(login);
+        }
+        StepFrames(3);
+        EXPECT_EQ(std::ranges::count_if(peers, std::not_fn(&RawPeer::WasCutOff)), held) << from << logsIn;
+        peers.clear();
+        StepFrames(5);
+    }
+    EXPECT_EQ(LogIn()->ErrorOf<C2S_heartbeat>(), "");
+}
+
+// At a low descriptor limit, a flood from this machine takes only the places that the limit leaves: the
+// server is a child process at that limit, which says what it holds when it is asked.
+TEST_F(HostileClientTest, AFloodLeavesTheServerDescriptorsForItsOwnFiles) {
+    constexpr rlim_t kLimit = 256;
+    int asks[2], answers[2];
+    ASSERT_EQ(pipe(asks), 0);
+    ASSERT_EQ(pipe(answers), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(asks[1]);
+        close(answers[0]);
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = kLimit;
+        setrlimit(RLIMIT_NOFILE, &limit);
+        int refusals = 0;
+        const auto owner = Make<Object>();
+        Log::AddListener(
+            {owner, [&](const LogEntry& entry) { refusals += Contains(entry.message, "refused"); }});
+        LocalServer child({.dataFolder = TempFolder() + "/child", .seed = 1});
+        const uint16_t port = child.Port();
+        write(answers[1], &port, sizeof port);
+        fcntl(asks[0], F_SETFL, O_NONBLOCK);
+        for (char question = 0;;) {
+            child.Poll();
+            child.Wait(0.01);
+            const ssize_t size = read(asks[0], &question, 1);
+            if (size == 0) _exit(0);
+            if (size < 0) continue;
+            const int file = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            const int answer[] = {static_cast<int>(child.ConnectionCount()), file >= 0, refusals};
+            if (file >= 0) close(file);
+            write(answers[1], answer, sizeof answer);
+        }
+    }
+    close(asks[0]);
+    close(answers[1]);
+    uint16_t port = 0;
+    ASSERT_EQ(read(answers[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+
+    const std::string login = SocketFrameOf(R"({"type":"C2S_reg_login"})");
+    std::list<RawPeer> flood;
+    for (int batch = 0; batch < 6; ++batch) {
+        std::vector<RawPeer*> arrivals;
+        for (int i = 0; i < 50; ++i) arrivals.push_back(&flood.emplace_back(port));
+        for (RawPeer* peer : arrivals) peer->Write(kUpgrade);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (RawPeer* peer : arrivals) peer->Write(login);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    int answer[3] = {};
+    write(asks[1], "?", 1);
+    ASSERT_EQ(read(answers[0], answer, sizeof answer), static_cast<ssize_t>(sizeof answer));
+    const auto [connections, canOpenFiles, refusals] = answer;
+    EXPECT_GT(connections, 100);
+    EXPECT_TRUE(canOpenFiles) << connections << " connections";
+    EXPECT_GT(refusals, 0);
+    close(asks[1]);
+    close(answers[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
