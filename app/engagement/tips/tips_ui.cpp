@@ -1,9 +1,16 @@
 #include "app/engagement/tips/tips_ui.h"
 
+#include "framework/ui/ui_mgr.h"
+
 namespace ProjectApp {
 
 void TipsUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "C505_tips", .assetName = "com_tips", .layerType = UILayerType::Highest};
+    // The loading screen lies above the layer Highest, and a tip of the start, such as "Update configuration
+    // error", would be hidden under it; only then does the tip go above it.
+    const bool isLoading = UIMgr::Instance()->IsExistUI("LoadingUI");
+    info = {.packageName = "C505_tips",
+            .assetName = "com_tips",
+            .layerType = isLoading ? UILayerType::System : UILayerType::Highest};
 }
 
 void TipsUI::OnOpen(const Arg& text) {

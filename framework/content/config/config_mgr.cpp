@@ -35,7 +35,7 @@ void ConfigMgr::CheckTables(const Json::Members& tables) const {
         try {
             model->CheckRows(*table);
         } catch (const JsonError& error) {
-            throw JsonError(name + ": " + error.what());
+            throw JsonError(name + ", " + error.what());
         }
     }
 }
