@@ -160,7 +160,8 @@ TEST_F(WebSocketTest, ClosingWhileOpeningReportsAtOnce) {
 TEST_F(WebSocketTest, ReportsAFailedOpening) {
     Open(peer.Url("ws"));
     peer.Respond("404 Not Found", "");
-    EXPECT_THAT(events, ElementsAre("error", EndsWith("the upgrade failed")));
+    EXPECT_THAT(events,
+                ElementsAre("error", EndsWith("the server refused the upgrade to / with HTTP status 404")));
 
     peer.StopListening();
     Open(peer.Url("ws"));
