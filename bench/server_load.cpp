@@ -79,8 +79,8 @@ public:
         }
     }
 
-    /// The round trips of one player's heartbeats, one after the other, in milliseconds; NAN for one that is
-    /// not answered.
+    /// The round trips of one player's heartbeats, one after the other, in milliseconds. The last is NAN when
+    /// it was not answered within the patience, and then no more are sent, so that the run stays short.
     std::vector<double> RoundTrips(int count) {
         std::vector<double> times;
         Peer& peer = peers_.at(ready_.at(0));
@@ -88,8 +88,8 @@ public:
             SendHeartbeat(peer);
             const auto start = Clock::now();
             while (peer.sentAt && MillisecondsSince(start) < 30'000) Pump(0.1);
-            // One that is not answered within the patience is not measured.
             times.push_back(peer.sentAt ? NAN : latencies_.back());
+            if (peer.sentAt) break;
         }
         return times;
     }
