@@ -46,6 +46,10 @@ Database::Database(const std::string& path) : path_(path) {
         "name))");
 }
 
+void Database::TakeChanges(bool isTaking) {
+    Run(isTaking ? "PRAGMA query_only = OFF" : "PRAGMA query_only = ON");
+}
+
 void Database::Begin() {
     Run("BEGIN IMMEDIATE");
 }

@@ -23,6 +23,9 @@ public:
     /// An empty path keeps everything in memory.
     explicit Database(const std::string& path);
 
+    /// A database that takes no changes fails each one, as on a full disk.
+    void TakeChanges(bool isTaking);
+
     void Begin();
     void Commit();
     void Rollback() noexcept;

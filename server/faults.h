@@ -37,6 +37,8 @@ struct Faults {
     platform::Delegate<std::string(std::string_view)> tamper;
     /// New connections are closed at once.
     bool refusesConnections = false;
+    /// Every change to the accounts fails, as on a full disk.
+    bool refusesWrites = false;
 
     /// The next login is told to wait that many seconds.
     std::optional<double> mustDelay;

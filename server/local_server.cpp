@@ -159,6 +159,8 @@ public:
 
     void Poll() {
         if (faults.isStalled) return;
+        if (std::exchange(refusesWrites_, faults.refusesWrites) != faults.refusesWrites)
+            database_.TakeChanges(!faults.refusesWrites);
         Tick();
         SendDue();
         listener.Poll();
@@ -429,6 +431,7 @@ private:
     std::multimap<double, std::pair<ConnectionId, std::string>> replies_;
     std::multimap<double, Outgoing> pushes_;
     RepeatFilter failures_;
+    bool refusesWrites_ = false;
     OnlineUids online_;
 
 public:

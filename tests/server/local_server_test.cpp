@@ -182,6 +182,19 @@ TEST_F(LocalServerTest, AnUpgradeAtAnotherPathIsRefusedAndLoggedOnce) {
                             "ones are not reported; games connect at /crypts/"));
 }
 
+TEST_F(LocalServerTest, AFailureOfTheDatabaseThatRecursIsLoggedOnceAndLosesNothing) {
+    EXPECT_EQ(client->ErrorOf<C2S_set_personal>({.nick = "Ann"}), "");
+    server->GetFaults().refusesWrites = true;
+    for (const char* nick : {"Bob", "Cy", "Di", "Ed"})
+        EXPECT_EQ(client->ErrorOf<C2S_set_personal>({.nick = nick}), "SERVER ERROR");
+    Leap(5);
+    EXPECT_EQ(TakeExceptions().size(), 1u) << "one line for the requests and the ticks that failed alike";
+
+    server->GetFaults().refusesWrites = false;
+    RestartServer();
+    EXPECT_EQ(client->login.personal->nick, "Ann");
+}
+
 TEST_F(LocalServerTest, ServesTablesAndHeadsAndNothingElse) {
     const std::string tables = client->login.game_settings_url;
     EXPECT_TRUE(tables.ends_with("/20190709034022.json"));
