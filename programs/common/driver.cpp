@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 #include "app/shell/common/common_init_ctrl.h"
-#include "framework/core/dispatch/dispatchers.h"
 #include "framework/ui/ui_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
@@ -46,8 +44,6 @@ std::string NameOf(const Ref<Widget>& widget) {
 struct Greeter : ProcessWide<Greeter> {
     Ref<Object> owner = Make<Object>();
     std::vector<std::string> greetings;
-    /// Opened by the start, to be closed at the next frame, once their opening has run its course.
-    std::vector<Ref<BaseUI>> offered;
 };
 
 void PostAndStep(InputEvent event) {
@@ -123,17 +119,12 @@ void Driver::SaveScreenshot(const std::string& file) {
 void Driver::CloseGreetings(std::vector<std::string> greetings) {
     Greeter& greeter = Greeter::Get();
     greeter.greetings = std::move(greetings);
-    const auto onOpen = [](const Arg& opened) {
-        Greeter& greeter = Greeter::Get();
-        const Ref<BaseUI> view = opened.AsRef<BaseUI>();
-        if (view && ProjectApp::CommonInitCtrl::IsOffering() &&
-            std::ranges::count(greeter.greetings, view->uiName))
-            greeter.offered.push_back(view);
-    };
-    AppDispatcher::Instance()->AddListener(AppMsg::UIEvent_UIOpen, {greeter.owner, onOpen});
+    // Watched frame by frame, which outlasts a restart of the app inside the process.
     Engine::Get().onPoll.Add(greeter.owner, [] {
-        for (const Ref<BaseUI>& view : std::exchange(Greeter::Get().offered, {}))
-            if (!view->isClose) view->CtrlCloseUI();
+        if (!ProjectApp::CommonInitCtrl::IsOffering()) return;
+        for (const Ref<BaseUI>& view : OpenViews()) {
+            if (std::ranges::count(Greeter::Get().greetings, view->uiName) != 0) view->CtrlCloseUI();
+        }
     });
 }
 
