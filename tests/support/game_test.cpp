@@ -34,7 +34,11 @@ void GameTest::StartGame() {
             return Astrolith::AppGlobal::Get().IsGameStart && IsOpen("MainUI") && !IsOpen("LoadingUI");
         },
         30, "the lobby");
-    Await([this] { return !ProjectApp::CommonInitCtrl::IsOffering(); }, 30, "the greetings to close");
+    AwaitGreetings();
+}
+
+void GameTest::AwaitGreetings() {
+    Await([] { return !ProjectApp::CommonInitCtrl::IsOffering(); }, 30, "the greetings to close");
     Step(kSettleSeconds);
 }
 

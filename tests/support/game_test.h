@@ -45,6 +45,8 @@ protected:
     void Launch();
     /// Launches, and steps through the loading until the lobby is open and the greetings have closed.
     void StartGame();
+    /// Steps until the start has offered its pop-ups and the greetings among them have closed.
+    void AwaitGreetings();
     /// Ends this run with the ordinary quit. The next one finds its data folder and its time of day.
     void QuitGame();
     /// Ends it as a killed process ends.

@@ -168,7 +168,7 @@ TEST_F(StartUpTest, ARestartOfTheApplicationComesBackToAWorkingLobby) {
     App::Restart();
     StepFrames(3);
     AwaitView("MainUI");
-    if (IsOpen("ReferralCodeUI")) CloseView("ReferralCodeUI");
+    AwaitGreetings();
     EXPECT_EQ(Views(), views);
     EXPECT_EQ(PreferencesMgr::Instance()->Coin(), 5);
     EXPECT_EQ(PreferencesMgr::Instance()->GameStartCount(), 2);
