@@ -388,6 +388,12 @@ void EnduranceTest::CheckOnePage() const {
 }
 
 void EnduranceTest::CheckBalance() {
+    // A big win on show holds the bar at the balance that it opened on, until its diamonds land or it is
+    // closed; the bar is weighed once it has gone.
+    if (IsOpen("HugeWinUI")) {
+        ReturnToLobby();
+        Settle();
+    }
     // A new login does not reload the balances; the lobby does when it opens.
     while (std::exchange(wasOffline_, false)) {
         ReturnToLobby();
