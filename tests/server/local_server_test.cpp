@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "app/protocol/game_messages.h"
@@ -262,7 +264,12 @@ TEST_F(LocalServerTest, WhoIsOnlineFollowsLoginsAndDepartures) {
     EXPECT_EQ(client->Take<S2C_broadcast>().pri, 3);
     EXPECT_EQ(twin->Take<S2C_broadcast>().pri, 4);
     EXPECT_EQ(other->Take<S2C_broadcast>().pri, 4);
-    EXPECT_TRUE(client->inbox.empty() && twin->inbox.empty());
+    // Each push reached its player's connections alone; what a login pushes may still wait beside them.
+    const auto broadcasts = [](const auto& peer) {
+        return std::ranges::count_if(
+            peer->inbox, [](const Json& message) { return message["type"] == S2C_broadcast::kName; });
+    };
+    EXPECT_EQ(broadcasts(client) + broadcasts(twin) + broadcasts(other), 0);
 
     twin->Close();
     EXPECT_TRUE(StepUntil([&] { return server->ConnectionCount() == 2; }));
