@@ -342,11 +342,13 @@ private:
     }
 
     void HandleEarly(Session& session) {
-        for (const auto& [name, data] : std::exchange(session.early, {})) {
+        for (const auto& request : std::exchange(session.early, {})) {
+            // Named, since a lambda cannot capture a structured binding in every compiler.
+            const std::string& name = request.first;
             try {
                 Transact(
                     [&](World& world) {
-                        features_.routes.Find(name)->handle({world, session.uid}, data);
+                        features_.routes.Find(name)->handle({world, session.uid}, request.second);
                     },
                     session.host);
             } catch (const Refusal&) {
