@@ -135,18 +135,31 @@ std::string RandomText(std::string_view alphabet, std::size_t length) {
     return text;
 }
 
-std::string Md5Hex(ByteView bytes) {
-    unsigned char digest[16];
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, EVP_md5(), nullptr))
-        throw std::runtime_error("the MD5 digest failed");
+namespace {
+
+std::string DigestHex(const EVP_MD* kind, std::string_view name, ByteView bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned size = 0;
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &size, kind, nullptr))
+        throw std::runtime_error("the " + std::string(name) + " digest failed");
     constexpr std::string_view kDigits = "0123456789abcdef";
     std::string hex;
-    for (const unsigned char byte : digest) hex += {kDigits[byte >> 4], kDigits[byte & 0xF]};
+    for (const unsigned char byte : std::span(digest, size)) hex += {kDigits[byte >> 4], kDigits[byte & 0xF]};
     return hex;
+}
+
+}  // namespace
+
+std::string Md5Hex(ByteView bytes) {
+    return DigestHex(EVP_md5(), "MD5", bytes);
 }
 
 std::string Md5Hex(std::string_view text) {
     return Md5Hex(std::span(Raw(text), text.size()));
+}
+
+std::string Sha256Hex(std::string_view text) {
+    return DigestHex(EVP_sha256(), "SHA-256", std::span(Raw(text), text.size()));
 }
 
 }  // namespace platform

@@ -33,5 +33,7 @@ std::string RandomText(std::string_view alphabet, std::size_t length);
 /// The digest as 32 lower-case hexadecimal digits.
 std::string Md5Hex(ByteView bytes);
 std::string Md5Hex(std::string_view text);
+/// The digest as 64 lower-case hexadecimal digits.
+std::string Sha256Hex(std::string_view text);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,15 +15,21 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string_view>
 #include <vector>
 
+#include "platform/base/cipher.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/files.h"
+#include "platform/base/frame.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
+#include "platform/base/modules.h"
+#include "platform/base/text.h"
+#include "platform/base/thread.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
@@ -33,9 +40,9 @@ namespace {
 
 /// A fault that repeats every frame must not fill the disk.
 constexpr int kMaxReportsPerRun = 100;
+/// The reports of fatal crashes that a start keeps, the newest.
+constexpr size_t kKeptCrashReports = 20;
 constexpr std::array kFatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-/// Enough for the handler and the unwinder, with the sanitizers' larger frames.
-constexpr size_t kAlternateStackBytes = 256 * 1024;
 constexpr int kMaxFrames = 64;
 /// How long a thread that crashes while another writes its report waits for that one to end the process.
 constexpr int kWaitForOtherCrashMilliseconds = 3000;
@@ -89,6 +96,11 @@ public:
         return *this;
     }
     RawText& operator<<(std::int64_t number) { return Padded(number, 1); }
+    RawText& Hex(std::uintptr_t number) {
+        std::array<char, 24> digits{};
+        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number, 16).ptr;
+        return *this << "0x" << std::string_view(digits.data(), end);
+    }
     RawText& Padded(std::int64_t number, int width) {
         std::array<char, 24> digits{};
         const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
@@ -130,25 +142,27 @@ void WriteAll(int file, std::string_view text) {
     }
 }
 
-/// What the signal handler reads. Not ProcessWide, since a crash may come at any moment on any thread.
+/// What the signal handler reads. Not ProcessWide, since a crash may come at any moment on any thread, and
+/// never destroyed, since that moment may be the end of the process.
 struct Catcher {
     /// Ends in "/", and stays as it is while the handlers are in place.
     std::string folder;
     bool isInstalled = false;
-    /// The tag lines, written into the buffer that is not published and then published whole.
-    std::array<std::string, 2> tags;
+    /// The tag lines. Each text is written whole before it is published, and never changed: every one is kept
+    /// until the process state is torn down, since a handler on another thread may still read one that has
+    /// been replaced. The tags change a few times a run.
+    std::vector<std::unique_ptr<const std::string>> keptTags;
     std::atomic<const std::string*> publishedTags{nullptr};
 
     std::array<struct sigaction, kFatalSignals.size()> previousActions{};
-    stack_t previousStack{};
-    std::unique_ptr<char[]> stack;
+    std::unique_ptr<SignalStack> stack;
 
     /// The thread that writes the report; the process has at most one.
     std::atomic<pid_t> reportingThread{0};
 };
 
 Catcher& TheCatcher() {
-    static Catcher catcher;
+    static Catcher& catcher = *new Catcher;
     return catcher;
 }
 
@@ -158,8 +172,41 @@ void PutBackPreviousActions() {
         sigaction(kFatalSignals[i], &catcher.previousActions[i], nullptr);
 }
 
-/// Async-signal-safe calls only: no allocation, no locks, no stdio.
-void WriteCrashReport(std::string_view cause) {
+const Module* ModuleAt(std::uintptr_t address) {
+    const std::vector<Module>* modules = CurrentModules();
+    if (!modules) return nullptr;
+    for (const Module& module : *modules) {
+        if (address >= module.start && address < module.end) return &module;
+    }
+    return nullptr;
+}
+
+/// One line a frame, innermost first, from `fault` on when it is among them: "#0 0x5581a2c4 PATH+0x1a2c4".
+/// The offset is what addr2line takes; the next start adds the function's name. The unwinder and the module
+/// list take no lock, unlike asking the loader for names.
+void WriteBacktrace(int file, std::uintptr_t fault) {
+    std::array<void*, kMaxFrames> frames{};
+    const int count = backtrace(frames.data(), kMaxFrames);
+    // The handler's own frames come before the one that faulted.
+    int first = 0;
+    while (first < count && reinterpret_cast<std::uintptr_t>(frames[first]) != fault) ++first;
+    if (first == count) first = 0;
+    for (int i = first; i < count; ++i) {
+        const auto address = reinterpret_cast<std::uintptr_t>(frames[i]);
+        RawText line;
+        line << "#" << std::int64_t{i - first} << " ";
+        line.Hex(address);
+        if (const Module* module = ModuleAt(address)) {
+            line << " " << module->path << "+";
+            line.Hex(address - module->bias);
+        }
+        WriteAll(file, (line << "\n").Text());
+    }
+}
+
+/// Async-signal-safe calls only: no allocation, no locks, no stdio. `fault` is the address of the instruction
+/// that a signal interrupted, if any.
+void WriteCrashReport(std::string_view cause, std::uintptr_t fault = 0) {
     const Catcher& catcher = TheCatcher();
     const std::time_t now = std::time(nullptr);
     RawText path;
@@ -183,8 +230,7 @@ void WriteCrashReport(std::string_view cause) {
     WriteAll(file, head.Text());
     if (const std::string* tags = catcher.publishedTags.load()) WriteAll(file, *tags);
     WriteAll(file, "backtrace:\n");
-    std::array<void*, kMaxFrames> frames{};
-    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), kMaxFrames), file);
+    WriteBacktrace(file, fault);
     close(file);
     alarm(0);
     WriteAll(STDERR_FILENO, note.Text());
@@ -206,8 +252,19 @@ bool ClaimReport() {
     return false;
 }
 
-void OnFatalSignal(int signal, siginfo_t* info, void* /*context*/) {
-    if (ClaimReport()) WriteCrashReport(NameOf(signal));
+std::uintptr_t InterruptedAddress(const void* context) {
+    const auto& state = static_cast<const ucontext_t*>(context)->uc_mcontext;
+#if defined(__x86_64__)
+    return static_cast<std::uintptr_t>(state.gregs[REG_RIP]);
+#elif defined(__aarch64__)
+    return state.pc;
+#else
+    return 0;
+#endif
+}
+
+void OnFatalSignal(int signal, siginfo_t* info, void* context) {
+    if (ClaimReport()) WriteCrashReport(NameOf(signal), InterruptedAddress(context));
     // The process ends as it would have without the agent: a fault comes back when the instruction runs
     // again, and a signal that was sent is sent again, to the previous handler or the default action.
     PutBackPreviousActions();
@@ -219,10 +276,9 @@ void InstallHandlers() {
     // The first backtrace loads the unwinder, which must not happen inside the handler.
     std::array<void*, 1> frame{};
     backtrace(frame.data(), 1);
-
-    catcher.stack = std::make_unique<char[]>(kAlternateStackBytes);
-    const stack_t stack = {.ss_sp = catcher.stack.get(), .ss_flags = 0, .ss_size = kAlternateStackBytes};
-    sigaltstack(&stack, &catcher.previousStack);
+    ListModules();
+    // The threads that the program starts have their own.
+    catcher.stack = std::make_unique<SignalStack>();
 
     struct sigaction action = {};
     action.sa_sigaction = &OnFatalSignal;
@@ -239,10 +295,80 @@ void UninstallHandlers() {
     Catcher& catcher = TheCatcher();
     if (!std::exchange(catcher.isInstalled, false)) return;
     PutBackPreviousActions();
-    sigaltstack(&catcher.previousStack, nullptr);
     catcher.stack.reset();
-    catcher.publishedTags = nullptr;
     catcher.reportingThread = 0;
+}
+
+void ForgetTags() {
+    Catcher& catcher = TheCatcher();
+    catcher.publishedTags = nullptr;
+    catcher.keptTags.clear();
+}
+
+/// Who crashed, to whoever holds the id, without the id itself: it is the account's only credential.
+std::string DigestOfUser(const std::string& user) {
+    return user.empty() ? "" : Sha256Hex(user).substr(0, 16);
+}
+
+struct CrashFile {
+    std::string name;
+    std::int64_t time = 0;
+    std::int64_t process = 0;
+};
+
+/// The reports of fatal crashes, "crash-TIME-PID.txt" or "crash-TIME-PID.reported.txt", oldest first.
+std::vector<CrashFile> CrashFiles(const std::string& folder) {
+    std::vector<CrashFile> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with("crash-") || !name.ends_with(".txt")) continue;
+        const std::vector<std::string> parts = Split(name.substr(6, name.find('.') - 6), '-');
+        const auto time = parts.size() == 2 ? ParseLong(parts[0]) : std::nullopt;
+        const auto process = parts.size() == 2 ? ParseLong(parts[1]) : std::nullopt;
+        if (time && process) files.push_back({std::move(name), *time, *process});
+    }
+    std::ranges::sort(files, {}, [](const CrashFile& file) { return std::pair(file.time, file.process); });
+    return files;
+}
+
+/// The report with the name of each frame's function after it, from the module's symbols, unless the module
+/// has changed since the crash. A frame after the first holds a return address, so its call is just before.
+std::string WithFunctionNames(const std::string& report, std::filesystem::file_time_type crashTime) {
+    std::vector<std::string> lines = Split(report, '\n');
+    struct Frame {
+        size_t line;
+        std::uintptr_t offset;
+    };
+    std::map<std::string, std::vector<Frame>> framesOfModule;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const size_t addressEnd = line.find(' ', line.find(' ') + 1);
+        const size_t plus = line.rfind("+0x");
+        if (!line.starts_with('#') || addressEnd == std::string_view::npos ||
+            plus == std::string_view::npos || plus < addressEnd)
+            continue;
+        std::uintptr_t offset = 0;
+        const std::string_view digits = line.substr(plus + 3);
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), offset, 16).ptr !=
+            digits.data() + digits.size())
+            continue;
+        if (!line.starts_with("#0 ") && offset > 0) --offset;
+        framesOfModule[std::string(line.substr(addressEnd + 1, plus - addressEnd - 1))].push_back(
+            {i, offset});
+    }
+    for (const auto& [module, frames] : framesOfModule) {
+        std::error_code error;
+        const auto changed = std::filesystem::last_write_time(module, error);
+        if (error || changed > crashTime) continue;
+        std::vector<std::uintptr_t> offsets;
+        for (const Frame& frame : frames) offsets.push_back(frame.offset);
+        const std::vector<std::string> names = FunctionsAt(module, offsets);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            if (!names[i].empty()) lines[frames[i].line] += " " + OneLine(names[i]);
+        }
+    }
+    return Join(lines, "\n");
 }
 
 }  // namespace
@@ -259,7 +385,7 @@ public:
         const std::lock_guard lock(mutex_);
         channel_ = std::move(channel);
         version_ = std::move(version);
-        user_ = std::move(user);
+        user_ = DigestOfUser(user);
         startDelaySeconds_ = startDelayMilliseconds / 1000.0;
         PublishTags();
     }
@@ -279,9 +405,9 @@ public:
         logCallback_ = std::move(callback);
     }
 
-    void SetUserId(std::string user) {
+    void SetUserId(const std::string& user) {
         const std::lock_guard lock(mutex_);
-        user_ = std::move(user);
+        user_ = DigestOfUser(user);
         PublishTags();
     }
 
@@ -372,15 +498,14 @@ private:
         return folder_;
     }
 
-    /// Main thread, with the lock held.
+    /// With the lock held.
     void PublishTags() {
         Catcher& catcher = TheCatcher();
-        std::string& tags =
-            &catcher.tags[0] == catcher.publishedTags.load() ? catcher.tags[1] : catcher.tags[0];
-        tags = "app: " + OneLine(appId_) + "\nchannel: " + OneLine(channel_) +
-               "\nversion: " + OneLine(version_) + "\nuser: " + OneLine(user_) +
-               "\nscene: " + std::to_string(sceneTag_) + "\n";
-        catcher.publishedTags = &tags;
+        auto tags = std::make_unique<const std::string>(
+            "app: " + OneLine(appId_) + "\nchannel: " + OneLine(channel_) + "\nversion: " +
+            OneLine(version_) + "\nuser: " + OneLine(user_) + "\nscene: " + std::to_string(sceneTag_) + "\n");
+        catcher.publishedTags = tags.get();
+        catcher.keptTags.push_back(std::move(tags));
     }
 
     void OnFrame() {
@@ -390,29 +515,39 @@ private:
 
     void BeginReporting() {
         isReporting_ = true;
-        AnnounceEarlierCrashes();
+        LookAtEarlierCrashes();
         Log::AddListener({this, &Reporter::Report});
     }
 
-    /// One error line for each crash that no start has told of yet.
-    void AnnounceEarlierCrashes() {
+    /// Keeps the newest reports of fatal crashes, and tells of each that no start has told of yet with one
+    /// error line, after naming the functions of its backtrace.
+    void LookAtEarlierCrashes() {
         const std::string& folder = Folder();
-        std::vector<std::string> names;
+        std::vector<CrashFile> files = CrashFiles(folder);
         std::error_code error;
-        for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
-            const std::string name = file.path().filename().string();
-            if (name.starts_with("crash-") && name.ends_with(".txt") && !name.ends_with(".reported.txt"))
-                names.push_back(name);
-        }
-        std::ranges::sort(names);
-        for (const std::string& name : names) {
-            const std::string content = ReadFile(folder + "/" + name).value_or("");
+        const size_t old = files.size() - std::min(files.size(), kKeptCrashReports);
+        for (size_t i = 0; i < old; ++i) std::filesystem::remove(folder + "/" + files[i].name, error);
+        files.erase(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(old));
+
+        for (const CrashFile& file : files) {
+            if (file.name.ends_with(".reported.txt")) continue;
+            const std::string path = folder + "/" + file.name;
+            const std::string content = ReadFile(path).value_or("");
             std::string_view cause = content;
             cause = cause.starts_with("cause: ") ? cause.substr(7, cause.find('\n') - 7) : "unknown cause";
-            const std::string reported = name.substr(0, name.size() - 4) + ".reported.txt";
-            std::filesystem::rename(folder + "/" + name, folder + "/" + reported, error);
+            const std::string reported = file.name.substr(0, file.name.size() - 4) + ".reported.txt";
+            const auto crashTime = std::filesystem::last_write_time(path, error);
+            const bool isNamed = !error && Guarded("CrashAgent: naming the functions of " + file.name, [&] {
+                WriteFileAtomically(folder + "/" + reported, WithFunctionNames(content, crashTime),
+                                    Readers::Owner);
+            });
+            if (isNamed) {
+                std::filesystem::remove(path, error);
+            } else {
+                std::filesystem::rename(path, folder + "/" + reported, error);
+            }
             Log::Error("An earlier run crashed (" + std::string(cause) + "); its report is CrashReports/" +
-                       (error ? name : reported));
+                       (error ? file.name : reported));
         }
     }
 
@@ -448,6 +583,7 @@ CrashAgent::CrashAgent() : reporter_(Make<Reporter>()) {}
 
 CrashAgent::~CrashAgent() {
     UninstallHandlers();
+    ForgetTags();
 }
 
 void CrashAgent::SetDebugMode(bool isDebugMode) {
@@ -479,8 +615,8 @@ void CrashAgent::EnableExceptionHandler() {
     reporter_->EnableExceptionHandler();
 }
 
-void CrashAgent::SetUserId(std::string user) {
-    reporter_->SetUserId(std::move(user));
+void CrashAgent::SetUserId(const std::string& user) {
+    reporter_->SetUserId(user);
 }
 
 void CrashAgent::SetSceneTag(int sceneTag) {

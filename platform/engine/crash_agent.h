@@ -11,10 +11,12 @@ namespace platform {
 /// Nothing is sent anywhere.
 ///
 /// A fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) or an uncaught exception leaves one file
-/// "crash-TIME-PID.txt" with the cause, the time, the tags and a backtrace; then the process ends as it would
-/// have without the agent. The next start logs one error line for each such file and renames it to
+/// "crash-TIME-PID.txt" with the cause, the time, the tags and a backtrace of module and offset; then the
+/// process ends as it would have without the agent. The next start keeps the newest 20 such files, names the
+/// functions of each new one's backtrace, logs one error line for it and renames it to
 /// "crash-TIME-PID.reported.txt". Log entries at or above the reported level go, one JSON object a line, into
-/// "reports.jsonl", which holds the latest run that had any.
+/// "reports.jsonl", which holds the latest run that had any. The user is told by a digest of the id, which is
+/// the account's only credential.
 class CrashAgent : public ProcessWide<CrashAgent> {
 public:
     enum class Level { Log, Debug, Info, Warning, Assert, Error, Exception };
@@ -38,7 +40,8 @@ public:
     void Start(std::string appId);
     /// Catches fatal signals, on an alternate stack in the calling thread, and uncaught exceptions.
     void EnableExceptionHandler();
-    void SetUserId(std::string user);
+    /// Reports hold a digest of it: the first 16 hexadecimal digits of its SHA-256.
+    void SetUserId(const std::string& user);
     void SetSceneTag(int sceneTag);
 
 private:

@@ -15,6 +15,7 @@
 #include "platform/base/library.h"
 #include "platform/base/log.h"
 #include "platform/base/process.h"
+#include "platform/base/thread.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/time.h"
 
@@ -304,7 +305,7 @@ void AudioSource::OnFrame() {
 void Sound::OpenDevice() {
     Output& output = Output::Get();
     if (output.opening.valid() || output.device) return;
-    output.opening = std::async(std::launch::async, [] {
+    output.opening = RunAside([] {
         Opened opened = OpenDeviceOnThisThread();
         // What SDL keeps for a thread that it did not start, such as its last error.
         SDL_TLSCleanup();

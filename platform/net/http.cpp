@@ -10,6 +10,7 @@
 
 #include "platform/base/library.h"
 #include "platform/base/process.h"
+#include "platform/base/thread.h"
 #include "platform/net/network.h"
 
 namespace platform {
@@ -169,7 +170,7 @@ private:
 
 void LoadHttpAside() {
     std::future<void>& loading = HttpLibrary::Get().loading;
-    if (!loading.valid()) loading = std::async(std::launch::async, [] { Curl::Get(); });
+    if (!loading.valid()) loading = RunAside([] { Curl::Get(); });
 }
 
 void SendHttpRequest(HttpRequest request, Action<const HttpResponse&> onDone) {

@@ -14,6 +14,7 @@
 #include "platform/base/format.h"
 #include "platform/base/frame.h"
 #include "platform/base/process.h"
+#include "platform/base/thread.h"
 
 namespace platform {
 
@@ -83,7 +84,7 @@ std::future<Endpoints> LookUp(const Address& address) {
         promise.set_value({{numeric, address.port}});
         return future;
     }
-    std::thread([address, promise = std::move(promise)]() mutable {
+    StartThread([address, promise = std::move(promise)]() mutable {
         asio::io_context io;
         ErrorCode error;
         const auto found = tcp::resolver(io).resolve(address.host, std::to_string(address.port), error);

@@ -11,6 +11,7 @@
 #include "framework/core/managers/app_obj_const.h"
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
+#include "platform/engine/crash_agent.h"
 #include "platform/engine/desktop_loop.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
@@ -67,6 +68,10 @@ void Game::OnCreated() {
 
     const bool isServerLocal = options_.serverUrl.empty();
     if (isServerLocal) StartServer();
+    // A crash from here on leaves a report; the login adds the player and the rest of the tags. After the
+    // local server, which names a data folder that cannot be written in the one line that ends the start.
+    CrashAgent::Get().SetDefaults("", Device::Facts().appVersion, "", 0);
+    CrashAgent::Get().EnableExceptionHandler();
     Settings::Get().serverUrlOverride = isServerLocal ? server_->Url() : options_.serverUrl;
     SetNetworkPacing(options_.isDriven && !isServerLocal);
     Engine::Get().onPoll.Add(this, &Game::PollServer);

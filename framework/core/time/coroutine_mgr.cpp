@@ -6,6 +6,8 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/base/thread.h"
+
 namespace Astrolith {
 namespace {
 
@@ -27,7 +29,9 @@ void CoroutineMgr::OnDestroyed() {
 
 struct WaitForThreadedTask::Worker {
     Worker(Action<> work, ThreadPriority priority)
-        : action(std::move(work)), owner(action.GetOwner()), thread([this, priority] { Run(priority); }) {}
+        : action(std::move(work)),
+          owner(action.GetOwner()),
+          thread(StartThread([this, priority] { Run(priority); })) {}
 
     void Run(ThreadPriority priority) {
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), static_cast<int>(priority));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/diagnostics/crash_report_sdk.h"
+#include "platform/base/cipher.h"
 #include "platform/base/files.h"
 #include "platform/base/json.h"
 #include "platform/engine/device.h"
@@ -27,7 +28,7 @@ TEST_F(CrashReportTest, ReportsErrorsOnceStartedWithARealId) {
     // Parsing fails unless the file holds exactly one report.
     const Json report = Json::Parse(ReadFile(Device::DataFolder() + "/CrashReports/reports.jsonl").value());
     EXPECT_EQ(report["message"], "reported");
-    EXPECT_EQ(report["user"], "someone");
+    EXPECT_EQ(report["user"], Sha256Hex("someone").substr(0, 16));
 }
 
 }  // namespace

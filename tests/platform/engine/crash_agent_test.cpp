@@ -1,5 +1,6 @@
 #include "platform/engine/crash_agent.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +18,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/base/cipher.h"
 #include "platform/base/files.h"
+#include "platform/base/format.h"
 #include "platform/base/json.h"
 #include "platform/base/text.h"
 #include "platform/engine/device.h"
@@ -25,11 +29,11 @@
 
 namespace platform {
 
-/// The crashes, under names that a report's backtrace must show. Outside an anonymous namespace, since the
-/// backtrace names only the functions that the program exports.
+/// The crashes, under names that a report's backtrace must show once the next start has named its frames.
 namespace crash_test {
 
-[[gnu::noinline]] void WriteThroughNull() {
+/// UBSan would stop it first.
+[[gnu::noinline, gnu::no_sanitize("null")]] void WriteThroughNull() {
     int* volatile address = nullptr;
     *address = 1;
 }
@@ -77,9 +81,12 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr auto kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+/// Reports name the player by this digest of the id.
+const std::string kSomeone = Sha256Hex("someone").substr(0, 16);
 
 class CrashAgentTest : public EngineTest {
 protected:
@@ -166,9 +173,12 @@ TEST_F(CrashAgentTest, WritesOneReportForEachKindOfCrashAndTellsOfItAtTheNextSta
 
         const std::string report = ReportOfTheCrash(crash.cause);
         EXPECT_THAT(report, testing::StartsWith("cause: " + std::string(crash.cause) + "\ntime: 20"));
-        EXPECT_THAT(report, HasSubstr("\napp: 0123456789\nchannel: en\nversion: 1.2\nuser: someone\n"));
-        EXPECT_THAT(report, HasSubstr("backtrace:\n"));
-        EXPECT_THAT(report, HasSubstr("crash_test"));
+        EXPECT_THAT(report,
+                    HasSubstr("\napp: 0123456789\nchannel: en\nversion: 1.2\nuser: " + kSomeone + "\n"));
+        EXPECT_THAT(report, Not(HasSubstr("someone")));
+        // Each frame has the module and offset that addr2line takes; the next start named the functions.
+        EXPECT_THAT(report, testing::ContainsRegex("\nbacktrace:\n#0 0x[0-9a-f]+ [^ ]+\\+0x[0-9a-f]+"));
+        EXPECT_THAT(report, HasSubstr(" platform::crash_test::"));
     }
 }
 
@@ -213,6 +223,64 @@ TEST_F(CrashAgentTest, ASecondCrashWhileTheReportIsWrittenLetsItFinish) {
     }
 }
 
+TEST_F(CrashAgentTest, ACrashWhileAnotherThreadLoadsALibraryIsReportedWithoutWaitingForTheLoader) {
+    const auto crash = [] {
+        Prepare();
+        int loading[2] = {};
+        if (pipe(loading) != 0) std::abort();
+        // The loader holds its lock while the library's constructor waits for good.
+        setenv("PELMORA_SLOW_LIBRARY_PIPE", std::to_string(loading[1]).c_str(), 1);
+        std::thread([] { dlopen(PELMORA_SLOW_LIBRARY, RTLD_NOW); }).detach();
+        char byte = 0;
+        if (read(loading[0], &byte, 1) != 1) std::abort();
+        crash_test::WriteThroughNull();
+    };
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGSEGV), "fatal: SIGSEGV");
+    EXPECT_THAT(ReportOfTheCrash("SIGSEGV"), HasSubstr("crash_test::WriteThroughNull"));
+}
+
+TEST_F(CrashAgentTest, ReadsTagsThatAnotherThreadChangesWhole) {
+    static const std::string longChannel(2000, 'c');
+    const auto crash = [] {
+        Prepare();
+        std::atomic<bool> isChanging = false;
+        std::thread([&isChanging] {
+            for (int change = 0;; ++change) {
+                CrashAgent::Get().SetDefaults(change % 2 ? longChannel : "en", "1.2", "someone", 0);
+                isChanging = true;
+            }
+        }).detach();
+        while (!isChanging) {
+        }
+        crash_test::WriteThroughNull();
+    };
+    for (int run = 0; run < 5; ++run) {
+        RestartEngine();
+        std::filesystem::remove_all(Folder());
+        EXPECT_EXIT(crash(), testing::KilledBySignal(SIGSEGV), "fatal: SIGSEGV");
+        const std::string tail = "\nversion: 1.2\nuser: " + kSomeone + "\n";
+        EXPECT_THAT(
+            ReportOfTheCrash("SIGSEGV"),
+            testing::AnyOf(HasSubstr("\nchannel: en" + tail), HasSubstr("\nchannel: " + longChannel + tail)));
+    }
+}
+
+TEST_F(CrashAgentTest, KeepsTheNewestTwentyReportsOfCrashes) {
+    // Ten digits of time follow nine, so the order is by number.
+    for (int i = 0; i < 25; ++i) {
+        const std::string name =
+            Format("crash-{0}-{1}{2}", 999'999'990 + i, 100 - i, i % 2 ? ".reported.txt" : ".txt");
+        WriteFileAtomically(Folder() + "/" + name, "cause: SIGSEGV\n");
+    }
+    StartAgent();
+    std::vector<std::string> kept;
+    for (int i = 5; i < 25; ++i)
+        kept.push_back(Format("crash-{0}-{1}.reported.txt", 999'999'990 + i, 100 - i));
+    std::ranges::sort(kept);
+    EXPECT_EQ(Files(), kept);
+    EXPECT_THAT(LoggedErrors(), SizeIs(10));
+}
+
 TEST_F(CrashAgentTest, ReportsLogEntriesFromItsLevelWithItsTags) {
     CrashAgent& agent = CrashAgent::Get();
     const Ref<Object> owner = Make<Object>();
@@ -231,7 +299,7 @@ TEST_F(CrashAgentTest, ReportsLogEntriesFromItsLevelWithItsTags) {
     // Parsing fails unless the file holds exactly one report.
     const Json report = Json::Parse(ReadFile(Folder() + "/reports.jsonl").value());
     EXPECT_EQ(report["message"], "reported");
-    EXPECT_EQ(report["user"], "another");
+    EXPECT_EQ(report["user"], Sha256Hex("another").substr(0, 16));
     EXPECT_EQ(report["scene"], 7);
     EXPECT_EQ(report["log"], "the last lines");
 
