@@ -70,10 +70,16 @@ Ref<Texture> Texture::Decode(const Bytes& file) {
     if (!header) throw std::runtime_error("Not a PNG or JPEG picture, nor packed pixels");
     RequireUsableSize(header->width, header->height);
     auto texture = Make<Texture>(file, header->width, header->height);
-    if (header->looksWhole)
+    if (header->looksWhole) {
         texture->fileHalvings_ = header->halvings;
-    else
-        PixelCache::Get().Store(texture->Id(), DecodePicture(file));
+    } else {
+        Bitmap pixels = DecodePicture(file);
+        // A texture holds the pixels of the size that it tells.
+        if (pixels.Width() != header->width || pixels.Height() != header->height)
+            throw std::runtime_error(Format("A picture of {0} by {1} pixels says it has {2} by {3}",
+                                            pixels.Width(), pixels.Height(), header->width, header->height));
+        PixelCache::Get().Store(texture->Id(), std::move(pixels));
+    }
     return texture;
 }
 

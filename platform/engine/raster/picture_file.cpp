@@ -62,10 +62,14 @@ std::optional<PictureHeader> ReadJpegHeader(ByteView file) {
     return std::nullopt;
 }
 
+/// By the JPEG reader alone: SDL_image's guess from the content would hand the rest of a file that begins as
+/// a JPEG to another reader, which may make a picture of another size.
 Bitmap DecodeJpeg(ByteView file) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    const Surface read(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
-                       SDL_FreeSurface);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+    if (!stream) Fail(SDL_GetError());
+    const Surface read(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
     if (!read) Fail(SDL_GetError());
     const Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) Fail(SDL_GetError());

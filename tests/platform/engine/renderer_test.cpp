@@ -386,9 +386,13 @@ TEST_F(RendererTest, TexturesRefuseFaultyFilesAndWritesToSharedOnes) {
     hugePacked.at(6) = 1;
     Bytes emptyPacked = packed;
     emptyPacked.at(4) = 0;
+    // What begins as a JPEG is read as one, though other readers would take the rest: here a picture of 40 by
+    // 20 pixels after the header of one of 259 by 258.
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"></svg>)";
+    const Bytes jpegThenSvg = BytesOf(std::string("\xff\xd8\xff\xc0\x20\x20\x08\x01\x02\x01\x03") + svg);
     for (const Bytes& file :
          {Bytes{}, BytesOf("<html>"), Bytes(png.begin(), png.begin() + 50), huge, Bytes{0xff, 0xd8, 0xff},
-          Bytes(packed.begin(), packed.end() - 1), hugePacked, emptyPacked}) {
+          Bytes(packed.begin(), packed.end() - 1), hugePacked, emptyPacked, jpegThenSvg}) {
         EXPECT_THROW(Texture::Decode(file), std::runtime_error);
         WriteFileAtomically(TempFolder() + "/faulty.png", TextOf(file));
         EXPECT_THROW(Texture::FromFile(TempFolder() + "/faulty.png"), std::runtime_error);
@@ -406,7 +410,8 @@ TEST_F(RendererTest, TexturesRefuseFaultyFilesAndWritesToSharedOnes) {
     moreBlocks.at(moreBlocks.size() - 8) = 4;
     Bytes longerBlock = withHalvings;
     longerBlock.at(longerBlock.size() - 20) += 1;
-    for (const Bytes& file : {taller, damaged, Bytes(packed.begin(), packed.begin() + 12)})
+    for (const Bytes& file : {taller, damaged, Bytes(packed.begin(), packed.begin() + 12),
+                              BytesOf("\xff\xd8" + svg), jpegThenSvg})
         EXPECT_THROW(DecodePicture(file), std::runtime_error);
     for (const Bytes& file : {noBlocks, moreBlocks, longerBlock}) {
         EXPECT_THROW(DecodePicture(file), std::runtime_error);
