@@ -9,7 +9,7 @@ merge=0
 [[ ${1:-} == --merge ]] && merge=1 && shift
 seconds=${1:-600}
 targets=("${@:2}")
-((${#targets[@]})) || targets=(reply tables markup archive)
+((${#targets[@]})) || targets=(reply tables markup archive picture server)
 
 tools/setup.sh
 [[ -e build/fuzz/build.ninja ]] || cmake --preset fuzz

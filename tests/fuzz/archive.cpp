@@ -1,8 +1,10 @@
-// A zip file, unpacked and opened as a bundle, and a zlib stream. The plain form maps names to contents.
+// A zip file, unpacked and opened as a bundle with its pictures, fonts, sounds and skeletons, and a zlib
+// stream. The plain form maps names to contents.
 #include <filesystem>
 
 #include "app/prelude.h"
 #include "framework/content/update/compression.h"
+#include "platform/animation/skeleton_data.h"
 #include "platform/archive/deflate.h"
 #include "platform/archive/zip_file.h"
 #include "platform/base/files.h"
@@ -41,7 +43,10 @@ public:
 
         BundleManifest::Read(file_);
         if (const Ref<Bundle> bundle = Bundle::Open(file_)) {
+            // "dot" may be a picture, a font or a sound.
             for (const char* name : {"sub/note", "card", "dot"}) bundle->Load<Asset>(name);
+            // A skeleton shares its extension with plain texts, so only its user can tell.
+            bundle->Load<SkeletonData>("skeleton");
         }
     }
 

@@ -97,8 +97,7 @@ TEST_F(DebugOverlays, TheConsoleShowsTheCrashOfAnEarlierRun) {
             // The sanitizer's own handler would end the run in its own way.
             std::signal(SIGSEGV, SIG_DFL);
             StartGame();
-            int* volatile address = nullptr;
-            *address = 1;
+            raise(SIGSEGV);
         },
         testing::KilledBySignal(SIGSEGV), "fatal: SIGSEGV; the report is ");
 
