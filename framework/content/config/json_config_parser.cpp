@@ -58,7 +58,19 @@ bool JsonConfigParser::ReadDownloadedCopy() {
 
 bool JsonConfigParser::ReadBuiltInCopy() const {
     const Ref<TextAsset> file = ResMgr::Loader()->SyncLoadTextAsset(assetPath);
-    return file && ReadConfig(assetPath, file->Text());
+    if (!file) return false;
+    try {
+        Tables::Get().AllConfigDict = Decipher(file->Text());
+        return true;
+    } catch (const std::exception&) {
+        // The build enciphers its own copy with the settings' keys, so one that does not open was made under
+        // others, most often a settings file put back without a build.
+        LogUnreadable(
+            assetPath,
+            "the built tables were made under other keys than aes_key and aes_iv of the settings file, "
+            "or are damaged; ./run.sh --build remakes them");
+        return false;
+    }
 }
 
 bool JsonConfigParser::ReadConfig(const std::string& source, const std::string& text, bool isChecked) {

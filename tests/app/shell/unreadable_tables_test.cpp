@@ -29,15 +29,15 @@ std::string SpoiledTableFile() {
     return EncodeBase64(Astrolith::AESEncryptUtil::Encrypt(tables.Dump(), key, vector));
 }
 
-/// The built assets with the spoiled tables in place of their own, for the client alone.
-std::string AssetsWithSpoiledTables(const std::string& folder) {
+/// The built assets with other tables in place of their own, for the client alone.
+std::string AssetsWithTables(const std::string& folder, const std::string& tableFile) {
     const fs::path built = Device::AssetsFolder();
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(built)) {
         if (entry.path().filename() != "Data")
             fs::create_symlink(entry.path(), folder / entry.path().filename());
     }
-    WriteFileAtomically(folder + "/Data/Config/20190709034022.bytes", SpoiledTableFile());
+    WriteFileAtomically(folder + "/Data/Config/20190709034022.bytes", tableFile);
     return folder;
 }
 
@@ -50,7 +50,7 @@ protected:
 TEST_F(UnreadableTablesTest, WhenNeitherCopyCanBeReadThePlayerIsToldSoAndNoLobbyOpens) {
     Faults().tableVersion = "next";
     Faults().tableFile = SpoiledTableFile();
-    Device::SetAssetsFolder(AssetsWithSpoiledTables(TempFolder() + "/assets"));
+    Device::SetAssetsFolder(AssetsWithTables(TempFolder() + "/assets", SpoiledTableFile()));
     Launch();
     AwaitView("TipsUI", 30);
     EXPECT_EQ(Text("TipsUI/com_tipContent/text_content"), "Update configuration error");
@@ -67,6 +67,22 @@ TEST_F(UnreadableTablesTest, WhenNeitherCopyCanBeReadThePlayerIsToldSoAndNoLobby
     EXPECT_GT(changed, 20) << "the tip lies under the loading screen";
     EXPECT_TRUE(Logged("/tables/next.json: DailyScratch, row 2: rewardDiamonds: "));
     EXPECT_TRUE(Logged("Cannot Read DailyScratch: row 2: rewardDiamonds: "));
+    EXPECT_FALSE(IsOpen("MainUI"));
+}
+
+// Settings put back without a rebuild: the built-in tables were enciphered under other keys.
+TEST_F(UnreadableTablesTest, BuiltInTablesUnderOtherKeysNameTheBuildThatRemakesThem) {
+    Server();  // on the sound assets, so that only the client meets the other keys
+    const std::string file = ReadFile(Device::AssetsFolder() + "/Data/Config/20190709034022.bytes").value();
+    const std::string tables = Astrolith::AESEncryptUtil::Decrypt(
+        DecodeBase64(file), Settings::Get().Text("aes_key"), Settings::Get().Text("aes_iv"));
+    const std::string otherKeys =
+        EncodeBase64(Astrolith::AESEncryptUtil::Encrypt(tables, "0123456789abcdef", "fedcba9876543210"));
+    Device::SetAssetsFolder(AssetsWithTables(TempFolder() + "/assets", otherKeys));
+    Launch();
+    AwaitView("TipsUI", 30);
+    EXPECT_TRUE(Logged("20190709034022: the built tables were made under other keys"));
+    EXPECT_TRUE(Logged("./run.sh --build remakes them"));
     EXPECT_FALSE(IsOpen("MainUI"));
 }
 
