@@ -7,6 +7,7 @@
 #include "app/shell/common/common_init_ctrl.h"
 #include "framework/core/app/app_const.h"
 #include "framework/ui/base_ui.h"
+#include "framework/ui/ui_mgr.h"
 #include "platform/base/text.h"
 #include "platform/engine/time.h"
 #include "server/world.h"
@@ -38,7 +39,19 @@ void GameTest::StartGame() {
 }
 
 void GameTest::AwaitGreetings() {
-    Await([] { return !ProjectApp::CommonInitCtrl::IsOffering(); }, 30, "the greetings to close");
+    // The start also offers pop-ups that are no greetings, such as the rating, and waits for the player to
+    // close those.
+    const auto isOfferingOther = [this] {
+        static const std::vector<std::string> kAlwaysOn = {"BasicInfoUI", "BroadcastUI", "WaterMaskUI"};
+        return std::ranges::none_of(options.greetings,
+                                    [this](const std::string& view) { return IsOpen(view); }) &&
+               std::ranges::any_of(Astrolith::UIMgr::Instance()->OpenViews(), [](const auto& view) {
+                   return view->uiInfo.layerType != Astrolith::UILayerType::Normal &&
+                          std::ranges::count(kAlwaysOn, view->uiName) == 0;
+               });
+    };
+    Await([&] { return !ProjectApp::CommonInitCtrl::IsOffering() || isOfferingOther(); }, 30,
+          "the greetings to close");
     Step(kSettleSeconds);
 }
 
