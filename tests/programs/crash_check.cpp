@@ -1,7 +1,6 @@
 // Overflows the stack of each kind of thread in a child process, and checks that the child leaves a crash
 // report and ends by SIGSEGV. Run it in a build without the sanitizers: they give every thread a signal stack
 // of their own, and so hide a thread that lacks one.
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,20 +14,15 @@
 #include "platform/base/thread.h"
 #include "platform/engine/crash_agent.h"
 #include "platform/engine/device.h"
+#include "tests/support/crashes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace platform;
 
-[[gnu::noinline]] int OverflowTheStack(int depth) {
-    volatile char frame[1024];
-    frame[0] = static_cast<char>(depth);
-    return depth < 0 ? 0 : OverflowTheStack(depth + 1) + frame[0];
-}
-
 void Overflow() {
-    OverflowTheStack(0);
+    crash_test::OverflowTheStack();
 }
 
 const struct {
@@ -44,8 +38,7 @@ bool LeavesAReport(void (*crash)(), const std::string& folder) {
     fs::remove_all(folder);
     const pid_t child = fork();
     if (child == 0) {
-        const rlimit noCoreDump{};
-        setrlimit(RLIMIT_CORE, &noCoreDump);
+        crash_test::LeaveNoCoreFile();
         Device::SetDataFolder(folder);
         CrashAgent::Get().EnableExceptionHandler();
         crash();

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
 
 #include "platform/base/files.h"
+#include "tests/support/crashes.h"
 #include "tests/support/game_test.h"
 
 using namespace platform;
@@ -17,8 +17,7 @@ using CrashAtStartTest = GameTest;
 TEST_F(CrashAtStartTest, ACrashBeforeTheLoginLeavesAReportThatTheNextStartTellsOf) {
     EXPECT_EXIT(
         {
-            const rlimit noCoreDump{};
-            setrlimit(RLIMIT_CORE, &noCoreDump);
+            crash_test::LeaveNoCoreFile();
             std::signal(SIGSEGV, SIG_DFL);
             Game();
             kill(getpid(), SIGSEGV);

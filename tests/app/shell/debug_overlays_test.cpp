@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/screen.h"
 #include "platform/gui/log_viewer.h"
+#include "tests/support/crashes.h"
 #include "tests/support/game_test.h"
 
 namespace Astrolith {
@@ -92,8 +92,7 @@ TEST_F(DebugOverlays, TheConsoleCapturesFiltersAndKeepsItsTouchesFromTheGame) {
 TEST_F(DebugOverlays, TheConsoleShowsTheCrashOfAnEarlierRun) {
     EXPECT_EXIT(
         {
-            const rlimit noCoreDump{};
-            setrlimit(RLIMIT_CORE, &noCoreDump);
+            platform::crash_test::LeaveNoCoreFile();
             // The sanitizer's own handler would end the run in its own way.
             std::signal(SIGSEGV, SIG_DFL);
             StartGame();

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +24,7 @@
 #include "platform/base/text.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
+#include "tests/support/crashes.h"
 #include "tests/support/engine_test.h"
 
 namespace platform {
@@ -36,16 +36,6 @@ namespace crash_test {
 [[gnu::noinline, gnu::no_sanitize("null")]] void WriteThroughNull() {
     int* volatile address = nullptr;
     *address = 1;
-}
-
-[[gnu::noinline]] int OverflowTheStack(int depth) {
-    volatile char frame[1024];
-    frame[0] = static_cast<char>(depth);
-    return depth < 0 ? 0 : OverflowTheStack(depth + 1) + frame[0];
-}
-
-void OverflowTheStack() {
-    OverflowTheStack(0);
 }
 
 [[gnu::noinline]] void ReadPastTheEndOfAMappedFile() {
@@ -111,8 +101,7 @@ protected:
     /// Runs in the child that is to crash. By default the signals' own actions come before the agent, as in a
     /// build without the sanitizers, whose handlers would end the process in their own way.
     static void Prepare(void (*previousSegvHandler)(int) = SIG_DFL) {
-        const rlimit noCoreDump{};
-        setrlimit(RLIMIT_CORE, &noCoreDump);
+        crash_test::LeaveNoCoreFile();
         for (const int signal : kFatalSignals) std::signal(signal, SIG_DFL);
         std::signal(SIGSEGV, previousSegvHandler);
         StartAgent();
