@@ -123,6 +123,21 @@ void PumpWindowEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
+bool AwaitWindowEvents(std::chrono::steady_clock::time_point until) {
+    using Milliseconds = std::chrono::milliseconds;
+    for (SDL_Event event;;) {
+        // SDL waits in whole milliseconds, and looks without waiting for less; what is left then is slept.
+        const auto left = std::chrono::duration_cast<Milliseconds>(until - std::chrono::steady_clock::now());
+        if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::max(left, Milliseconds(0)).count()))) break;
+        Handle(event);
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              event.window.event == SDL_WINDOWEVENT_EXPOSED))
+            return true;
+    }
+    std::this_thread::sleep_until(until);
+    return false;
+}
+
 void RunDesktopLoop() {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace platform {
 
 /// From now on SIGINT and SIGTERM ask for the ordinary quit instead of ending the process.
@@ -10,6 +12,10 @@ bool HasQuitSignalArrived();
 /// Hands the window's pending events to the engine: the mouse as a finger, Escape as the back key, a
 /// minimised window as a pause, and its closing as a quit request.
 void PumpWindowEvents();
+
+/// Handles the window's events as they come until `until`, and is true as soon as one of them asks for the
+/// window to be drawn again, as a resize does. An open window's engine rests so.
+bool AwaitWindowEvents(std::chrono::steady_clock::time_point until);
 
 /// Runs and draws frames in real time, at the engine's target rate, until a quit is requested. Needs the open
 /// window.

@@ -91,6 +91,10 @@ DesktopWindow::DesktopWindow(const std::string& title, Vec2 screenSize)
 
 DesktopWindow::~DesktopWindow() = default;
 
+void DesktopWindow::Refresh() {
+    SDL_PumpEvents();
+}
+
 PixelRect DesktopWindow::Viewport(Vec2 screenSize) const {
     return Fitted(screenSize, handles_->PhysicalSize());
 }

@@ -16,6 +16,9 @@ public:
     DesktopWindow(const std::string& title, Vec2 screenSize);
     ~DesktopWindow();
 
+    /// Reads what the display has told since the window's events were last handled, so that a new size is
+    /// known before a frame is painted. The events themselves wait for the next `PumpWindowEvents`.
+    void Refresh();
     /// Where a screen of that shape lies, in the window's physical pixels.
     PixelRect Viewport(Vec2 screenSize) const;
     /// From the coordinates of mouse events to screen pixels.

@@ -1,6 +1,7 @@
 #include "platform/engine/display.h"
 
 #include "platform/base/frame.h"
+#include "platform/engine/desktop_loop.h"
 #include "platform/engine/desktop_window.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/raster/renderer.h"
@@ -17,6 +18,7 @@ Display::~Display() = default;
 void Display::OpenWindow(const std::string& title) {
     window_ = std::make_unique<DesktopWindow>(title, Screen::Size());
     Engine::Get().onDraw.Add([] { Get().DrawFrame(); });
+    Engine::Get().awaitWindow = &AwaitWindowEvents;
 }
 
 Vec2 Display::WindowToScreen(Vec2 point) const {
@@ -24,6 +26,8 @@ Vec2 Display::WindowToScreen(Vec2 point) const {
 }
 
 bool Display::DrawFrame() {
+    // A resize that came during the frame is painted at the new size, not shown at the old one.
+    if (window_) window_->Refresh();
     const PixelRect viewport =
         window_ ? window_->Viewport(Screen::Size()) : PixelRect{0, 0, Screen::Width(), Screen::Height()};
     // Painted in the window's own pixels, a frame needs no copy to be shown.

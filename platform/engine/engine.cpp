@@ -102,16 +102,19 @@ void Engine::Step(double seconds) {
 
 bool Engine::Rest(std::chrono::steady_clock::time_point until) {
     constexpr auto kStep = std::chrono::microseconds(500);
-    if (!isAnswerDue()) {
-        std::this_thread::sleep_until(until);
-        return false;
-    }
+    if (!isAnswerDue()) return Sleep(until);
     for (auto now = std::chrono::steady_clock::now(); now < until && !quitRequested_;
          now = std::chrono::steady_clock::now()) {
-        std::this_thread::sleep_until(std::min(until, now + kStep));
+        if (Sleep(std::min(until, now + kStep))) return true;
         onRest.Run("Engine::onRest");
         if (!isAnswerDue()) return true;
     }
+    return false;
+}
+
+bool Engine::Sleep(std::chrono::steady_clock::time_point until) {
+    if (awaitWindow) return awaitWindow(until);
+    std::this_thread::sleep_until(until);
     return false;
 }
 

@@ -55,6 +55,9 @@ public:
     FrameHook onRest;
     /// Set by the network. While it is empty or false, a rest is plain sleep.
     Delegate<bool()> isAnswerDue;
+    /// Set with the window: sleeps until the time that it is given, handling the window's events as they
+    /// come, and is true as soon as the window must be drawn again. While it is empty, sleep is plain.
+    Delegate<bool(std::chrono::steady_clock::time_point)> awaitWindow;
 
     static constexpr int kDefaultFrameRate = 60;
     int targetFrameRate = kDefaultFrameRate;
@@ -70,8 +73,8 @@ public:
     /// One such frame.
     void StepFrame();
     /// Spends the real time until `until` between two frames, as `onRest` says, and is true when it ends
-    /// early because the answers that were due have come: the next frame should then handle them at once. Not
-    /// inside a frame.
+    /// early because the answers that were due have come or the window must be drawn again: the next frame
+    /// should then handle them at once. Not inside a frame.
     bool Rest(std::chrono::steady_clock::time_point until);
 
     bool HasFocus() const { return focused_; }
@@ -91,6 +94,7 @@ private:
     template <class Call>
     static void ForEachComponent(const char* where, Call call);
     void RunFixedSteps();
+    bool Sleep(std::chrono::steady_clock::time_point until);
     static void EndFrame();
 
     double unsteppedSeconds_ = 0;

@@ -1,0 +1,130 @@
+#include <SDL.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/engine/desktop_loop.h"
+#include "platform/engine/display.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/input.h"
+#include "platform/engine/texture.h"
+#include "tests/support/engine_test.h"
+
+using namespace platform;
+using testing::ElementsAre;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr const char* kTitle = "Resized from outside";
+
+/// An X server of the suite's own, on a display number that it picks itself, so that the window is a real one
+/// that another program can resize, as a person does.
+class OwnXServer {
+public:
+    OwnXServer() {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+        std::string told = std::to_string(ends[1]);
+        std::string words[] = {"Xvfb", "-displayfd",   told,        "-screen",
+                               "0",    "1000x1500x24", "-nolisten", "tcp"};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int error = posix_spawnp(&id_, "Xvfb", &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        // The server writes its display's number once it takes clients.
+        std::string number;
+        for (char c; error == 0 && read(ends[0], &c, 1) == 1 && c != '\n';) number += c;
+        close(ends[0]);
+        if (number.empty()) throw std::runtime_error("cannot start Xvfb");
+        if (const char* display = std::getenv("DISPLAY")) previous_ = display;
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        // Without a message bus of the desktop's, D-Bus would start one for the display, or leak trying.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
+    }
+    ~OwnXServer() {
+        kill(id_, SIGTERM);
+        waitpid(id_, nullptr, 0);
+        if (previous_)
+            setenv("DISPLAY", previous_->c_str(), 1);
+        else
+            unsetenv("DISPLAY");
+    }
+
+private:
+    pid_t id_ = 0;
+    std::optional<std::string> previous_;
+};
+
+class DesktopWindowTest : public EngineTest {
+protected:
+    static void SetUpTestSuite() { server = new OwnXServer(); }
+    static void TearDownTestSuite() { delete std::exchange(server, nullptr); }
+
+    DesktopWindowTest() {
+        SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
+        Display::Get().OpenWindow(kTitle);
+        // What the opening brings, such as its exposure, is done with.
+        while (Engine::Get().Rest(Clock::now() + std::chrono::milliseconds(100))) continue;
+        Display::Get().DrawFrame();
+    }
+
+    /// Runs xdotool on the window and returns when it is done, as the server has told the window.
+    static void Xdotool(const std::string& words) {
+        const std::string command = std::string("xdotool search --name '^") + kTitle + "$' " + words;
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    static Vec2 ShownSize() { return Display::Get().Shown()->Size(); }
+
+    static inline OwnXServer* server = nullptr;
+};
+
+TEST_F(DesktopWindowTest, EveryFrameShownAfterAResizeHasTheNewSize) {
+    std::vector<Vec2> shown;
+    int frames = 0;
+    // The resize comes during the third frame, after its events were read and before it is drawn.
+    Engine::Get().onFrame.Add(ProcessOwner(), [&] {
+        if (++frames == 3) Xdotool("windowsize --sync %1 360 640");
+    });
+    Engine::Get().onDraw.Add(ProcessOwner(), [&] {
+        shown.push_back(ShownSize());
+        if (shown.size() == 5) Engine::Get().RequestQuit();
+    });
+    RunDesktopLoop();
+    const Vec2 before{720, 1280};
+    const Vec2 after{360, 640};
+    EXPECT_THAT(shown, ElementsAre(before, before, after, after, after));
+}
+
+TEST_F(DesktopWindowTest, AResizeEndsTheRestBetweenFramesAndThePointerDoesNot) {
+    Xdotool("mousemove --sync --window %1 100 200");
+    EXPECT_FALSE(Engine::Get().Rest(Clock::now() + std::chrono::milliseconds(100)));
+    PumpWindowEvents();
+    Step();
+    const std::vector<InputEvent>& events = Input::Get().Events();
+    ASSERT_FALSE(events.empty()) << "the pointer that moved during the rest";
+    EXPECT_EQ(events.back().kind, InputEvent::Kind::PointerMove);
+    EXPECT_EQ(events.back().position, (Vec2{100, 200}));
+
+    Xdotool("windowsize --sync %1 360 640");
+    EXPECT_TRUE(Engine::Get().Rest(Clock::now() + std::chrono::seconds(10)));
+    Display::Get().DrawFrame();
+    EXPECT_EQ(ShownSize(), (Vec2{360, 640}));
+}
+
+}  // namespace
