@@ -15,7 +15,7 @@
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/list.h"
 #include "server/features/free_cards.h"
-#include "tests/support/game_test.h"
+#include "tests/app/games/scratch_card_test.h"
 
 namespace ProjectApp {
 namespace {
@@ -33,7 +33,7 @@ std::vector<int> AllDesignsBut(const std::vector<int>& left) {
     return finished;
 }
 
-class LobbyTest : public GameTest {
+class LobbyTest : public ScratchCardTest {
 protected:
     void SetUp() override { StartGame(); }
 
@@ -176,6 +176,36 @@ TEST_F(LobbyTest, AClaimCardUnlockedWithAVideoWaitsWithItsPrizeUntilItIsCollecte
     EXPECT_FALSE(IsOpen("ClaimUnlockDialogUI"));
     ASSERT_EQ(later->size(), 1);
     EXPECT_EQ(later->front().enterType, EnterType::claim);
+}
+
+TEST_F(LobbyTest, AClaimCardIsLockedBehindItsTimerAgainOnceItsPrizeIsClaimed) {
+    SetCards(AllDesignsBut({}), 3725);
+    Hold(scratcherType::claim_scratcher, Diamonds(100, /*isInterstitial=*/true));
+    Tap(ClaimRow() + "/item_bg");
+    Tap("ClaimUnlockDialogUI/btn_play");
+    AwaitClosed("ClaimUnlockDialogUI");
+    for (const auto& [first, last] : {std::pair("i1", "i3"), {"i4", "i6"}, {"i7", "i9"}})
+        RubAcross(first, last);
+    AwaitView("HugeWinUI");
+    Tap(kCollect);
+    AwaitView("MainUI");
+    ASSERT_EQ(Claims().size(), 1);
+    EXPECT_EQ(Claims()[0]["game"], Json("claim_scratcher"));
+
+    // The next claim card comes five minutes later, while the daily cards still count down.
+    SkipTime(301);
+    Server().EditPlayer([](server::Player player) { player.PushInfo({"basic"}); });
+    Step(0.2);
+    for (const bool isRestarted : {false, true}) {
+        if (isRestarted) RestartGame();
+        EXPECT_TRUE(IsVisible(ClaimRow() + "/img_ad")) << isRestarted;
+        EXPECT_THAT(Text(ClaimRow() + "/btn/text_day"), testing::StartsWith("00:5")) << isRestarted;
+        const auto cards = WatchOpenedCards();
+        Tap(ClaimRow() + "/item_bg");
+        EXPECT_TRUE(IsOpen("ClaimUnlockDialogUI")) << isRestarted;
+        EXPECT_TRUE(cards->empty()) << isRestarted;
+        Tap("ClaimUnlockDialogUI/com_bg/btn_close");
+    }
 }
 
 TEST_F(LobbyTest, AClaimCardThatTheServerHandsOutOpensOnlyOnItsOwnGrant) {
