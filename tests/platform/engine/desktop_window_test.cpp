@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,25 +40,33 @@ public:
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int error = posix_spawnp(&id_, "Xvfb", &actions, nullptr, arguments.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t parent = getpid();
+        id_ = fork();
+        if (id_ == 0) {
+            // It ends with the test, even one that crashed or was killed.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent) _exit(1);
+            const int nowhere = open("/dev/null", O_WRONLY);
+            dup2(nowhere, STDERR_FILENO);
+            execvp(arguments[0], arguments.data());
+            _exit(127);
+        }
         close(ends[1]);
         // The server writes its display's number once it takes clients.
         std::string number;
-        for (char c; error == 0 && read(ends[0], &c, 1) == 1 && c != '\n';) number += c;
+        for (char c; id_ > 0 && read(ends[0], &c, 1) == 1 && c != '\n';) number += c;
         close(ends[0]);
-        if (number.empty()) throw std::runtime_error("cannot start Xvfb");
+        if (number.empty()) {
+            End();
+            throw std::runtime_error("cannot start Xvfb");
+        }
         if (const char* display = std::getenv("DISPLAY")) previous_ = display;
         setenv("DISPLAY", (":" + number).c_str(), 1);
         // Without a message bus of the desktop's, D-Bus would start one for the display, or leak trying.
         setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
     }
     ~OwnXServer() {
-        kill(id_, SIGTERM);
-        waitpid(id_, nullptr, 0);
+        End();
         if (previous_)
             setenv("DISPLAY", previous_->c_str(), 1);
         else
@@ -66,6 +74,12 @@ public:
     }
 
 private:
+    void End() const {
+        if (id_ <= 0) return;
+        kill(id_, SIGTERM);
+        waitpid(id_, nullptr, 0);
+    }
+
     pid_t id_ = 0;
     std::optional<std::string> previous_;
 };
