@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/base/library.h"
+
 namespace platform {
 namespace {
 
@@ -62,14 +64,28 @@ std::optional<PictureHeader> ReadJpegHeader(ByteView file) {
     return std::nullopt;
 }
 
+/// SDL_image, which brings six libraries of its own for the kinds of picture that are never read: loaded when
+/// the first JPEG is read, which the start never does.
+decltype(&IMG_LoadJPG_RW) JpegReader() {
+    static LoadedLibrary library("libSDL2_image-2.0.so.0");
+    static const decltype(&IMG_LoadJPG_RW) reader = [] {
+        decltype(&IMG_LoadJPG_RW) found = nullptr;
+        library.Find(found, "IMG_LoadJPG_RW");
+        return found;
+    }();
+    if (!library.IsWhole()) throw std::runtime_error("cannot load SDL_image: " + library.Error());
+    return reader;
+}
+
 /// By the JPEG reader alone: SDL_image's guess from the content would hand the rest of a file that begins as
 /// a JPEG to another reader, which may make a picture of another size.
 Bitmap DecodeJpeg(ByteView file) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const auto readJpeg = JpegReader();
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
     if (!stream) Fail(SDL_GetError());
-    const Surface read(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    const Surface read(readJpeg(stream.get()), SDL_FreeSurface);
     if (!read) Fail(SDL_GetError());
     const Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) Fail(SDL_GetError());
