@@ -148,19 +148,34 @@ public:
           aesIv_(Settings::Get().Text("aes_iv")),
           keepsJournal_(options.keepsJournal),
           folderLock_(options.dataFolder),
-          data_(options.assetsFolder, aesKey_, aesIv_, options.checkTables),
-          database_(DatabasePath(options.dataFolder)),
           dice_(options.seed ? *options.seed : RandomSeed()),
-          clock_(std::move(options.clock), World::LastChangeTime(database_)),
-          listener(options.address, options.port, options.strangerSeconds, *this) {
-        // Their referral codes must be taken before a real player can draw or enter one.
-        Transact([](World& world) { world.SimulatedPlayers(); });
+          unopened_(std::move(options)),
+          listener(unopened_->address, unopened_->port, unopened_->strangerSeconds, *this) {
+        if (!unopened_->opensLater) Open();
+    }
+
+    void Open() {
+        if (!unopened_) return;
+        try {
+            data_.emplace(unopened_->assetsFolder, aesKey_, aesIv_, unopened_->checkTables);
+            database_.emplace(DatabasePath(unopened_->dataFolder));
+            clock_.emplace(unopened_->clock, World::LastChangeTime(*database_));
+            // Their referral codes must be taken before a real player can draw or enter one.
+            Transact([](World& world) { world.SimulatedPlayers(); });
+        } catch (...) {
+            clock_.reset();
+            database_.reset();
+            data_.reset();
+            throw;
+        }
+        unopened_.reset();
     }
 
     void Poll() {
-        if (faults.isStalled) return;
+        // Until it is open, its peers wait in the queue of the socket.
+        if (faults.isStalled || unopened_) return;
         if (std::exchange(refusesWrites_, faults.refusesWrites) != faults.refusesWrites)
-            database_.TakeChanges(!faults.refusesWrites);
+            database_->TakeChanges(!faults.refusesWrites);
         Tick();
         SendDue();
         listener.Poll();
@@ -168,8 +183,8 @@ public:
 
     /// Runs `body` in a transaction and queues what it pushes. What it throws undoes it and is passed on.
     void Transact(const std::function<void(World&)>& body, const std::string& host = "", double delay = 0) {
-        const double now = clock_.Now();
-        World world({database_, features_, data_, dice_, online_}, TruncateToInt(now),
+        const double now = clock_->Now();
+        World world({*database_, features_, *data_, dice_, online_}, TruncateToInt(now),
                     host.empty() ? listener.Host() : host);
         body(world);
         for (Outgoing& push : world.Commit()) pushes_.emplace(now + delay + push.delay, std::move(push));
@@ -238,7 +253,7 @@ private:
         std::string reply = Answer(id, session->second, name, request["data"], fault);
         if (!fault.replacement.empty()) reply = fault.replacement;
         if (!reply.empty() && !fault.isDropped) {
-            replies_.emplace(clock_.Now() + fault.delay, std::pair(id, std::move(reply)));
+            replies_.emplace(clock_->Now() + fault.delay, std::pair(id, std::move(reply)));
         }
         SendDue();
     }
@@ -250,12 +265,12 @@ private:
             return {.status = 500};
         }
         if (path == Format("/tables/{0}.json", faults.tableVersion.value_or(GameData::kTableVersion))) {
-            return {.status = 200, .body = BytesOf(faults.tableFile.value_or(data_.tableFile))};
+            return {.status = 200, .body = BytesOf(faults.tableFile.value_or(data_->tableFile))};
         }
-        for (const SimulatedProfile& profile : data_.simulatedProfiles) {
+        for (const SimulatedProfile& profile : data_->simulatedProfiles) {
             const std::string head = "/heads/" + profile.head + ".png";
             if (path != head) continue;
-            if (const auto picture = ReadFile(data_.assetsFolder + "/server" + head)) {
+            if (const auto picture = ReadFile(data_->assetsFolder + "/server" + head)) {
                 return {.status = 200, .contentType = "image/png", .body = BytesOf(*picture)};
             }
         }
@@ -321,7 +336,7 @@ private:
         } else if (faults.update && faults.update->must) {
             error = "MUST UPDATE";
         } else {
-            const double now = clock_.Now();
+            const double now = clock_->Now();
             const auto logIn = [&](World& world) {
                 reply = LogIn(world, request, accountOpenings_.Allow(session.remoteAddress, now));
                 if (faults.tableVersion) reply.game_settings_url = TableUrl(world, *faults.tableVersion);
@@ -360,7 +375,7 @@ private:
     }
 
     void Tick() {
-        const double now = clock_.Now();
+        const double now = clock_->Now();
         if (now < nextTick_) return;
         nextTick_ = now + kTickSeconds;
         for (const auto onTick : features_.onTick) {
@@ -384,7 +399,7 @@ private:
 
     /// Replies go first, so that what a request pushes follows its reply.
     void SendDue() {
-        const double now = clock_.Now();
+        const double now = clock_->Now();
         while (!replies_.empty() && replies_.begin()->first <= now) {
             const auto [id, text] = std::move(replies_.extract(replies_.begin()).mapped());
             Send(id, text);
@@ -422,11 +437,14 @@ private:
     const std::string aesIv_;
     const bool keepsJournal_;
     const FolderLock folderLock_;
-    const GameData data_;
     const Features features_;
-    Database database_;
     Dice dice_;
-    ForwardClock clock_;
+    /// What `Open` reads from, until it has.
+    std::optional<Options> unopened_;
+    /// From `Open` on.
+    std::optional<const GameData> data_;
+    std::optional<Database> database_;
+    std::optional<ForwardClock> clock_;
     AccountOpenings accountOpenings_;
     double nextTick_ = 0;
     /// Both by the time they are due; equal times keep their order.
@@ -458,6 +476,10 @@ std::vector<Json> Journal::DataOf(std::string_view name) const {
 }
 
 LocalServer::LocalServer(Options options) : core_(std::make_unique<Core>(std::move(options))) {}
+
+void LocalServer::Open() {
+    core_->Open();
+}
 
 LocalServer::~LocalServer() = default;
 

@@ -51,11 +51,19 @@ public:
         /// Throws a `JsonError` for a table file that the client could not read. The client's tables are not
         /// the server's to know, so the program that runs it gives this; empty checks nothing.
         std::function<void(const platform::Json&)> checkTables;
+        /// Leaves reading the assets and the accounts to `Open`, for a program that has other things to do
+        /// first; its peers wait until then.
+        bool opensLater = false;
     };
 
-    /// Listens at once. Throws when the address, the data folder, the assets or the settings cannot be used.
+    /// Listens at once. Throws when the address, the data folder, the assets or the settings cannot be used;
+    /// with `opensLater`, only the address and the data folder's lock are tried here, and the rest in `Open`.
     explicit LocalServer(Options options);
     ~LocalServer();
+
+    /// Reads the assets and the accounts, unless it has. Throws as the constructor would; a later call tries
+    /// again.
+    void Open();
 
     uint16_t Port() const;
     /// The "ws://" address for clients.

@@ -89,6 +89,10 @@ void Game::Launch() {
     if (!options_.greetings.empty()) Driver::CloseGreetings(options_.greetings);
 }
 
+void Game::OpenServer() {
+    if (server_) server_->Open();
+}
+
 server::LocalServer& Game::Server() const {
     if (!server_) throw std::logic_error("no local server is running");
     return *server_;
@@ -107,7 +111,8 @@ void Game::StartServer() {
             .clock = [] { return static_cast<double>(DeviceClock::UnixMilliseconds()) / 1000; },
             .seed = options_.seed,
             .keepsJournal = options_.keepsJournal,
-            .checkTables = ProjectApp::ConfigMgrRegister::CheckTables});
+            .checkTables = ProjectApp::ConfigMgrRegister::CheckTables,
+            .opensLater = options_.opensServerLater});
     } catch (const server::DataFolderInUse& error) {
         if (error.holder.starts_with("pelmora-server "))
             throw std::runtime_error(
@@ -140,7 +145,10 @@ int RunGameProgram(int argc, const char* const* argv, bool isDriven, void (*play
     try {
         std::signal(SIGPIPE, SIG_IGN);
         CatchQuitSignals();
-        const Ref<Game> game = Make<Game>(std::get<GameOptions>(parsed));
+        GameOptions options = std::get<GameOptions>(parsed);
+        // The window's first frame does not wait for the local server's tables and accounts.
+        options.opensServerLater = !isDriven;
+        const Ref<Game> game = Make<Game>(std::move(options));
         play(*game);
         game->Quit();
     } catch (const std::exception& error) {

@@ -27,6 +27,9 @@ public:
     const GameOptions& Options() const { return options_; }
     platform::DesktopHost& Host() const { return *host_; }
 
+    /// Reads what the local server left for later (`GameOptions::opensServerLater`), unless it has. Throws
+    /// when the assets or the settings cannot be used.
+    void OpenServer();
     /// Throws while there is no local server.
     server::LocalServer& Server() const;
     /// The server dies, and comes back on the same port with the same accounts.

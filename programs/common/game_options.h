@@ -24,6 +24,8 @@ struct GameOptions {
     bool keepsJournal = false;
     /// The pop-ups of the start that the game closes at once (`Driver::CloseGreetings`).
     std::vector<std::string> greetings;
+    /// The local server listens from the start but reads its assets and accounts only in `Game::OpenServer`.
+    bool opensServerLater = false;
 };
 
 struct ExitStatus {

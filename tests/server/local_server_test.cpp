@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -115,6 +116,27 @@ TEST_F(LocalServerTest, TimeGoesOnWhenTheClockGoesBack) {
     EXPECT_NEAR(ServerTime(), before, 1);
     Leap(10);
     EXPECT_NEAR(ServerTime(), before + 10, 1);
+}
+
+// A program with other work to do first lets its server read the accounts later; meanwhile a peer waits, and
+// an opening that fails can be tried again.
+TEST_F(LocalServerTest, OneThatOpensLaterLetsPeersWaitUntilItHasOpened) {
+    const std::string folder = TempFolder() + "/later";
+    const std::string accounts = folder + "/accounts.sqlite";
+    ASSERT_TRUE(std::filesystem::create_directories(accounts)) << "stands in the way of the accounts";
+    server = std::make_unique<LocalServer>(
+        LocalServer::Options{.dataFolder = folder, .seed = 1, .opensLater = true});
+    const auto owner = Make<Object>();
+    const auto socket = Make<WebSocket>(server->Url());
+    bool isOpen = false;
+    socket->onOpen.Add(owner, [&] { isOpen = true; });
+    socket->Open();
+    EXPECT_FALSE(StepUntil([&] { return isOpen; }, 1));
+
+    EXPECT_THROW(server->Open(), std::runtime_error);
+    std::filesystem::remove(accounts);
+    server->Open();
+    EXPECT_TRUE(StepUntil([&] { return isOpen; }));
 }
 
 TEST_F(LocalServerTest, StrangersAndNonsenseGetNothingAndDisturbNobody) {
