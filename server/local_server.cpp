@@ -183,6 +183,7 @@ public:
 
     /// Runs `body` in a transaction and queues what it pushes. What it throws undoes it and is passed on.
     void Transact(const std::function<void(World&)>& body, const std::string& host = "", double delay = 0) {
+        if (!database_) throw std::logic_error("the local server has not opened its accounts");
         const double now = clock_->Now();
         World world({*database_, features_, *data_, dice_, online_}, TruncateToInt(now),
                     host.empty() ? listener.Host() : host);

@@ -2,12 +2,14 @@
 the folder of the built programs."""
 
 import json
+import os
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 PROGRAMS = Path(sys.argv.pop(1))
 ROOT = Path(__file__).resolve().parents[2]
@@ -79,6 +81,13 @@ class ServerProgramTest(unittest.TestCase):
             self.assertIn(f"is in use by another game, pelmora-drive (process {game.pid})", self.refusal(program))
         self.assertIn(f"is in use by another server, that of pelmora-drive (process {game.pid})",
                       self.refusal("pelmora-server", "--data-dir", f"{self.folder}/server", "--port", "0"))
+
+    def test_accounts_that_cannot_be_opened_end_each_game_with_one_line(self):
+        Path(self.folder, "server", "accounts.sqlite").mkdir(parents=True)
+        for program in ("pelmora-drive", "pelmora"):
+            with self.subTest(program=program), mock.patch.dict(os.environ, {"SDL_VIDEODRIVER": "dummy"}):
+                errors = self.refusal(program)
+                self.assertRegex(errors, r"\Aerror: The accounts database .*: unable to open database file\n\Z")
 
     def test_a_game_on_a_folder_that_a_server_holds_names_that_server(self):
         server = self.start("pelmora-server", "--data-dir", f"{self.folder}/server", "--port", "0")
