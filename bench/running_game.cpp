@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -55,7 +56,19 @@ RunningGame::~RunningGame() {
 }
 
 void RunningGame::Settle(double seconds) {
-    Engine::Get().Step(seconds);
+    // Each frame with the start of a rest, in which the game works ahead, as in the window.
+    Engine& engine = Engine::Get();
+    const auto beat = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(engine.FrameSeconds()));
+    const double end = Time::RealNow() + seconds - Time::kTolerance;
+    do {
+        const auto frameStart = std::chrono::steady_clock::now();
+        engine.StepFrame();
+        if (UIMgr::Instance()->IsPreparingAhead())
+            engine.Rest(frameStart + beat);
+        else
+            engine.RunIdleStep();
+    } while (Time::RealNow() < end && !engine.IsQuitRequested());
     Display::Get().DrawFrame();
 }
 

@@ -6,6 +6,7 @@
 #include "app/shell/messages.h"
 #include "framework/core/modules/base_ctrl.h"
 #include "framework/ui/base_ui.h"
+#include "framework/ui/ui_mgr.h"
 #include "platform/toolkit/button.h"
 
 namespace ProjectApp {
@@ -34,6 +35,8 @@ public:
         Listen(uiCtrlDispatcher, kOpen, &BaseUICtrl::OpenUI);
         Listen(uiCtrlDispatcher, kClose, &BaseUICtrl::CloseUI);
         BaseUICtrl::Init();
+        // An unopened view only says where its package is.
+        UIMgr::Instance()->PrepareAhead(Make<Screen>(RefOf<BaseUICtrl>(this))->uiInfo);
     }
 
     void OpenUI(const Arg& args = {}) override {

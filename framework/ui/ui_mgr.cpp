@@ -9,7 +9,11 @@
 #include "framework/ui/camera_mgr.h"
 #include "framework/ui/screen_const.h"
 #include "platform/animation/tween.h"
+#include "platform/engine/display.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/font.h"
+#include "platform/engine/raster/pixel_cache.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/world_pointer.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/package.h"
@@ -22,6 +26,8 @@ namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kAnimationSeconds = 0.3f;
 constexpr std::size_t kMostPagesRecorded = 8;
+/// About a screenful of pixels: hardly a view's pictures fit into less.
+constexpr std::size_t kLeastRoomToPrepare = std::size_t{4} << 20;
 
 void NotificationEvent(AppMsg message, const Ref<BaseUI>& ui) {
     AppDispatcher::Instance()->Dispatch(message, ui);
@@ -78,6 +84,7 @@ void UIMgr::Init() {
 
 void UIMgr::InitUIMgr() {
     LogUtil::Log("[UIMgr]InitUIMgr");
+    Engine::Get().onIdle.Add(this, &UIMgr::PrepareNext);
     root_ = EngineUtil::CreatePersistent(AppObjConst::UIGoName);
     AppObjConst::Get().UIGo = root_;
     root_->layer = LayerMaskConst::UI;
@@ -122,6 +129,55 @@ void UIMgr::OnDestroyed() {
     commonPackagePaths.clear();
     for (const Ref<BaseUI>& ui : existDynamicUIs) ui->phase_ = BaseUI::Phase::Closed;
     for (auto* views : {&existDynamicUIs, &tickUpdateUIs, &closingUIs_, &normalUIRecord}) views->clear();
+    preparedUIs_.clear();
+    unpreparedUIs_.clear();
+    preparing_ = nullptr;
+}
+
+void UIMgr::PrepareAhead(const UIInfo& info) {
+    if (preparedUIs_.contains({info.packageName, info.assetName})) return;
+    // Pages first: each fills the screen, and the lobby is one of them.
+    const auto isPage = [](const UIInfo& view) { return view.layerType == UILayerType::Normal; };
+    unpreparedUIs_.insert(
+        isPage(info) ? std::ranges::find_if_not(unpreparedUIs_, isPage) : unpreparedUIs_.end(), info);
+}
+
+void UIMgr::PrepareNext() {
+    if (preparing_) {
+        if (!preparing_->IsDecoded()) return;
+        std::exchange(preparing_, nullptr)->Finish();
+    }
+    // Views that open or close are drawn in every frame, so the rests are short and better left to them.
+    const bool isResting =
+        closingUIs_.empty() && std::ranges::all_of(existDynamicUIs, [](const Ref<BaseUI>& ui) {
+            return ui->phase_ == BaseUI::Phase::Open;
+        });
+    if (!isResting) return;
+    // Once the pixel cache is full, more would only be decoded to be thrown away.
+    if (PixelCache::Get().Room() < kLeastRoomToPrepare) unpreparedUIs_.clear();
+    while (!unpreparedUIs_.empty()) {
+        const UIInfo info = unpreparedUIs_.front();
+        if (preparedUIs_.contains({info.packageName, info.assetName})) {
+            unpreparedUIs_.pop_front();
+            continue;
+        }
+        // Reading a package is a step of its own.
+        if (!Package::IsLoaded(info.packageName)) {
+            Guarded("Preparing " + info.packageName, [&] { Package::Add("UI/" + info.packageName); });
+            if (!Package::IsLoaded(info.packageName)) unpreparedUIs_.pop_front();
+            return;
+        }
+        unpreparedUIs_.pop_front();
+        preparedUIs_.insert({info.packageName, info.assetName});
+        const Ref<Panel> root = Package::Create(info.packageName, info.assetName).As<Panel>();
+        if (!root) continue;
+        root->SetSize(Stage::Get().Root()->Size());
+        DrawList list(Screen::Size());
+        Stage::Get().DrawAlone(*root, list);
+        // One that grows as it opens is drawn at its own size only at the end.
+        preparing_ = Display::Get().DrawAhead(list, !info.isNeedUIAnimation);
+        return;
+    }
 }
 
 void UIMgr::OnFrame() {
@@ -141,6 +197,7 @@ void UIMgr::OpenUI(Ref<BaseUI> ui, const Arg& args) {
     if (ui->phase_ != BaseUI::Phase::Closed)
         return LogUtil::LogErrorFormat("[UIMgr]{0} Is Already Open", ui->uiName);
     ui->isClose = false;
+    preparedUIs_.insert({ui->uiInfo.packageName, ui->uiInfo.assetName});
     if (!CreateUI(ui)) return;
 
     ui->phase_ = BaseUI::Phase::Opening;

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <deque>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/core/managers/mono_mgr.h"
 #include "framework/ui/base_ui.h"
 #include "platform/base/ordered_map.h"
+#include "platform/engine/raster/drawing_ahead.h"
 
 namespace Astrolith {
 
@@ -69,6 +73,12 @@ public:
     /// Switches the pointer events of world objects.
     void EnableEventSystem(bool enable);
 
+    /// A view that may open later. Between frames, while nothing opens or closes, such views are built from
+    /// their packages and drawn ahead, one at a time, pages first and otherwise in the order given, so that a
+    /// first opening finds its pictures decoded and its text made. One that has opened already is left out.
+    void PrepareAhead(const UIInfo& info);
+    bool IsPreparingAhead() const { return preparing_ || !unpreparedUIs_.empty(); }
+
 private:
     /// Where a lifted widget belongs.
     struct UIParentInfo {
@@ -78,6 +88,10 @@ private:
 
     void OnFrame() override;
     void OnDestroyed() override;
+
+    /// One step of the preparation, each one far shorter than a frame: a package read, a view built and
+    /// drawn, or what its thread decoded kept.
+    void PrepareNext();
 
     void InitUIMgr();
     void InitUIToolkitSettings();
@@ -112,6 +126,10 @@ private:
     std::vector<Ref<BaseUI>> closingUIs_;
     int closeWorldRaycastRefCount = 0;
     std::vector<Ref<BaseUI>> normalUIRecord;
+    /// Package and component of the views that have opened or are prepared.
+    std::set<std::pair<std::string, std::string>> preparedUIs_;
+    std::deque<UIInfo> unpreparedUIs_;
+    std::unique_ptr<DrawingAhead> preparing_;
 };
 
 }  // namespace Astrolith

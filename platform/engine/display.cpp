@@ -4,6 +4,7 @@
 #include "platform/engine/desktop_loop.h"
 #include "platform/engine/desktop_window.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/raster/drawing_ahead.h"
 #include "platform/engine/raster/renderer.h"
 #include "platform/engine/scene_drawing.h"
 #include "platform/engine/screen.h"
@@ -25,11 +26,14 @@ Vec2 Display::WindowToScreen(Vec2 point) const {
     return window_ ? window_->ToScreen(point, Screen::Size()) : point;
 }
 
+PixelRect Display::Viewport() const {
+    return window_ ? window_->Viewport(Screen::Size()) : PixelRect{0, 0, Screen::Width(), Screen::Height()};
+}
+
 bool Display::DrawFrame() {
     // A resize that came during the frame is painted at the new size, not shown at the old one.
     if (window_) window_->Refresh();
-    const PixelRect viewport =
-        window_ ? window_->Viewport(Screen::Size()) : PixelRect{0, 0, Screen::Width(), Screen::Height()};
+    const PixelRect viewport = Viewport();
     // Painted in the window's own pixels, a frame needs no copy to be shown.
     if (window_) {
         if (std::optional<Bitmap> canvas = window_->NewCanvas(viewport))
@@ -38,6 +42,11 @@ bool Display::DrawFrame() {
     const PixelRect changed = renderer_->Draw(Collect(), viewport.width, viewport.height);
     if (window_) window_->Present(renderer_->Frame(), changed, viewport);
     return !changed.IsEmpty();
+}
+
+std::unique_ptr<DrawingAhead> Display::DrawAhead(DrawList& list, bool keepsSizes) const {
+    const PixelRect viewport = Viewport();
+    return std::make_unique<DrawingAhead>(list, viewport.width, viewport.height, keepsSizes);
 }
 
 Ref<Texture> Display::Capture() {

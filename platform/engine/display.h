@@ -12,6 +12,7 @@
 namespace platform {
 
 class DesktopWindow;
+class DrawingAhead;
 class Renderer;
 class Texture;
 
@@ -34,6 +35,8 @@ public:
     /// Paints what has changed since the last call and shows it in the window, if there is one. False when
     /// nothing had changed.
     bool DrawFrame();
+    /// Draws `list` ahead of its time for the window's frames, as `DrawingAhead` says.
+    std::unique_ptr<DrawingAhead> DrawAhead(DrawList& list, bool keepsSizes = true) const;
     /// The screen as it is now, at the screen's own resolution.
     Ref<Texture> Capture();
     /// The last drawn frame as it was painted, piece by piece, at the window's resolution. Unless a change
@@ -42,6 +45,8 @@ public:
 
 private:
     DrawList& Collect();
+    /// Where the frame goes in the window, or the screen without one.
+    PixelRect Viewport() const;
 
     DrawList list_;
     std::unique_ptr<Renderer> renderer_;

@@ -102,6 +102,8 @@ void Engine::Step(double seconds) {
 
 bool Engine::Rest(std::chrono::steady_clock::time_point until) {
     constexpr auto kStep = std::chrono::microseconds(500);
+    const std::chrono::duration<double> left = until - std::chrono::steady_clock::now();
+    if (left.count() >= FrameSeconds() / 2) RunIdleStep();
     if (!isAnswerDue()) return Sleep(until);
     for (auto now = std::chrono::steady_clock::now(); now < until && !quitRequested_;
          now = std::chrono::steady_clock::now()) {

@@ -53,6 +53,9 @@ public:
     /// Between frames of real time, every half millisecond while `isAnswerDue` holds: for sockets and the
     /// in-process server, so that an answer is read when it arrives.
     FrameHook onRest;
+    /// At the start of a rest with at least half a frame left, for work done ahead of need. A listener takes
+    /// one step that is far shorter than that.
+    FrameHook onIdle;
     /// Set by the network. While it is empty or false, a rest is plain sleep.
     Delegate<bool()> isAnswerDue;
     /// Set with the window: sleeps until the time that it is given, handling the window's events as they
@@ -76,6 +79,8 @@ public:
     /// early because the answers that were due have come or the window must be drawn again: the next frame
     /// should then handle them at once. Not inside a frame.
     bool Rest(std::chrono::steady_clock::time_point until);
+    /// What a rest with time to spare does first, for a loop that does not sleep.
+    void RunIdleStep() { onIdle.Run("Engine::onIdle"); }
 
     bool HasFocus() const { return focused_; }
     void SetFocus(bool focused);

@@ -30,17 +30,25 @@ Bytes ContentOf(const std::string& path) {
 }
 
 /// Without a copy of the file's bytes, which a large picture would pay for in fresh memory.
-Bitmap DecodeFile(const std::string& path) {
+Bitmap DecodeWhole(const std::string& path, ByteView file) {
+    if (path.empty()) return DecodePicture(file);
     const std::optional<std::string> content = ReadFile(path);
     if (!content) throw std::runtime_error("Cannot read " + path);
     return DecodePicture({reinterpret_cast<const std::uint8_t*>(content->data()), content->size()});
 }
 
-std::optional<Bitmap> DecodeHalvedFile(const std::string& path, int halvings) {
+std::optional<Bitmap> DecodeHalved(const std::string& path, ByteView file, int halvings) {
+    if (path.empty()) return DecodeHalvedPicture(file, halvings);
     const std::optional<std::string> content = ReadFile(path);
     if (!content) throw std::runtime_error("Cannot read " + path);
     return DecodeHalvedPicture({reinterpret_cast<const std::uint8_t*>(content->data()), content->size()},
                                halvings);
+}
+
+Bitmap HalvedOf(const Bitmap& whole, int times) {
+    Bitmap small = whole.Halved();
+    for (int i = 1; i < times; ++i) small = small.Halved();
+    return small;
 }
 
 /// A file's first and last bytes, joined: all that the header of a PNG is read from. Empty for a tiny file.
@@ -160,27 +168,59 @@ std::shared_ptr<const Bitmap> Texture::Pixels() const {
     if (own_) return own_;
     if (auto kept = PixelCache::Get().Find(id_)) return kept;
     Bitmap pixels;
-    Guarded("Picture " + name, [&] { pixels = path_.empty() ? DecodePicture(file_) : DecodeFile(path_); });
+    Guarded("Picture " + name, [&] { pixels = DecodeWhole(path_, file_); });
     if (pixels.Width() != width_ || pixels.Height() != height_) pixels = Bitmap(width_, height_);
     return PixelCache::Get().Store(id_, std::move(pixels));
 }
 
 std::shared_ptr<const Bitmap> Texture::Halved(int times) const {
     times = std::clamp(times, 1, kMostHalvings);
-    const auto key = PixelKey::Of(PixelKey::Kind::Halved, id_, version_, times);
+    const auto key = KeyOf(times);
     if (auto kept = PixelCache::Get().Find(key)) return kept;
     std::optional<Bitmap> small;
     // Once the whole picture is at hand, halving it costs less than reading the file again.
     if (times <= fileHalvings_ && !PixelCache::Get().Find(id_)) {
-        Guarded("Picture " + name, [&] {
-            small = path_.empty() ? DecodeHalvedPicture(file_, times) : DecodeHalvedFile(path_, times);
-        });
+        Guarded("Picture " + name, [&] { small = DecodeHalved(path_, file_, times); });
     }
-    if (!small || small->Area() != Bitmap::HalvedArea(width_, height_, times)) {
-        small = Pixels()->Halved();
-        for (int i = 1; i < times; ++i) small = small->Halved();
-    }
+    if (!small || small->Area() != Bitmap::HalvedArea(width_, height_, times))
+        small = HalvedOf(*Pixels(), times);
     return PixelCache::Get().Store(key, std::move(*small));
+}
+
+std::function<std::optional<Bitmap>()> Texture::DecodingAhead(int halvings) const {
+    halvings = std::clamp(halvings, 0, kMostHalvings);
+    if (own_ || PixelCache::Get().Find(KeyOf(halvings))) return {};
+    // As `Pixels` and `Halved` decode, apart from the pixel cache, which belongs to the thread that draws.
+    return
+        [path = path_, file = file_, width = width_, height = height_, fileHalvings = fileHalvings_,
+         whole = halvings > 0 ? PixelCache::Get().Find(id_) : nullptr, halvings]() -> std::optional<Bitmap> {
+            try {
+                const auto decodeWhole = [&]() -> std::optional<Bitmap> {
+                    Bitmap pixels = DecodeWhole(path, file);
+                    if (pixels.Width() != width || pixels.Height() != height) return std::nullopt;
+                    return pixels;
+                };
+                if (halvings == 0) return decodeWhole();
+                if (halvings <= fileHalvings && !whole) {
+                    std::optional<Bitmap> small = DecodeHalved(path, file, halvings);
+                    if (small && small->Area() == Bitmap::HalvedArea(width, height, halvings)) return small;
+                }
+                if (whole) return HalvedOf(*whole, halvings);
+                const std::optional<Bitmap> decoded = decodeWhole();
+                return decoded ? std::optional(HalvedOf(*decoded, halvings)) : std::nullopt;
+            } catch (const std::exception&) {
+                // Drawing decodes it again, and says what is wrong.
+                return std::nullopt;
+            }
+        };
+}
+
+void Texture::KeepDecoded(int halvings, Bitmap pixels) const {
+    if (!own_) PixelCache::Get().StoreAhead(KeyOf(std::clamp(halvings, 0, kMostHalvings)), std::move(pixels));
+}
+
+std::uint64_t Texture::KeyOf(int halvings) const {
+    return halvings == 0 ? id_ : PixelKey::Of(PixelKey::Kind::Halved, id_, version_, halvings);
 }
 
 Bitmap& Texture::Writable() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,8 +65,15 @@ public:
     /// decoding the whole picture.
     std::shared_ptr<const Bitmap> Halved(int times) const;
 
+    /// What `Pixels` (`halvings` 0) or `Halved` would decode, as work for any thread: it holds copies of all
+    /// it reads, and answers nothing for a damaged file. Empty when those pixels are kept already or written.
+    std::function<std::optional<Bitmap>()> DecodingAhead(int halvings) const;
+    /// Keeps what that work made, unless the pixel cache would have to drop something for it.
+    void KeepDecoded(int halvings, Bitmap pixels) const;
+
 private:
     Bitmap& Writable();
+    std::uint64_t KeyOf(int halvings) const;
 
     /// One of the three holds the picture.
     std::string path_;

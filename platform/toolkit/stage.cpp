@@ -113,6 +113,11 @@ void Stage::RunAnimations() {
     std::erase_if(animations_, [](const Animation& animation) { return !animation.isRunning; });
 }
 
+void Stage::DrawAlone(Widget& widget, DrawList& list) const {
+    const float scale = ContentScale();
+    widget.Draw(list, {.transform = Matrix::Scaling({scale, scale})});
+}
+
 void Stage::Draw(DrawList& list) {
     const float scale = ContentScale();
     const Paint paint{.transform = Matrix::Scaling({scale, scale})};

@@ -55,6 +55,8 @@ public:
     void Animate(Delegate<bool(float)> step);
 
     void Draw(DrawList& list);
+    /// As `Draw` would draw that widget as a window of its own, be it on the stage or not.
+    void DrawAlone(Widget& widget, DrawList& list) const;
 
 private:
     void ReadInput();

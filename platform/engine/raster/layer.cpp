@@ -84,10 +84,15 @@ Layer Placing(std::shared_ptr<const Bitmap> bitmap, const Footprint& print) {
                         : Sampling(std::move(bitmap), print.transform, print.rect);
 }
 
-/// The texture, halved until it is less than twice as large as needed: smooth scaling reaches no further.
+/// How often a texture is halved until it is less than twice as large as needed: smooth scaling reaches no
+/// further.
+int HalvingsAt(float scale) {
+    return scale < 0.5f ? -std::ilogb(std::max(scale, 1e-3f)) - 1 : 0;
+}
+
 std::shared_ptr<const Bitmap> SourceAt(const Texture& texture, float scale) {
-    if (!(scale < 0.5f)) return texture.Pixels();
-    return texture.Halved(-std::ilogb(std::max(scale, 1e-3f)) - 1);
+    const int halvings = HalvingsAt(scale);
+    return halvings == 0 ? texture.Pixels() : texture.Halved(halvings);
 }
 
 /// A rectangle with rounded corners that fills a bitmap.
@@ -136,6 +141,41 @@ AxisStretch StretchOf(int length, float source, float startBorder, float endBord
     const float end = std::clamp(endBorder / source, 0.0f, 1 - start);
     return {length, start, end, start + end > 0 ? source * scale : static_cast<float>(length), flip};
 }
+
+/// How a picture command meets its texture.
+struct PictureFit {
+    PictureFit(const DrawCommand& command, const Matrix& transform)
+        : print(transform, command.rect), corners(command.picture.corners) {
+        const Texture& texture = *command.texture;
+        const Insets& slices = command.picture.slices;
+        const Vec2 size = texture.Size();
+        across = StretchOf(print.width, size.x, slices.left, slices.right, print.scale.x,
+                           print.copies && transform.a < 0);
+        down = StretchOf(print.height, size.y, slices.top, slices.bottom, print.scale.y,
+                         print.copies && transform.d < 0);
+        sourceScale = std::max(across.naturalLength / size.x, down.naturalLength / size.y);
+        plain = slices == Insets{} && corners.AreSharp();
+        const bool sameSize = print.width == texture.Width() && print.height == texture.Height();
+        isWhole = plain && print.copies && sameSize && !across.flip && !down.flip;
+        key = PixelKey::Of(PixelKey::Kind::Picture, texture.Id(), texture.Version(), print.width,
+                           print.height, across.startBorder, across.endBorder, across.naturalLength,
+                           across.flip, down.startBorder, down.endBorder, down.naturalLength, down.flip,
+                           corners.radius * print.scale.x, corners.ellipse);
+    }
+
+    Footprint print;
+    Corners corners;
+    AxisStretch across;
+    AxisStretch down;
+    /// Texture pixels to a pixel of the frame.
+    float sourceScale = 1;
+    /// Neither sliced nor rounded.
+    bool plain = false;
+    /// The texture goes pixel for pixel into the frame.
+    bool isWhole = false;
+    /// Of the picture made at its size.
+    std::uint64_t key = 0;
+};
 
 void CopyRow(Pixel* to, const Bitmap& bitmap, int y, int begin, int end, const Shading& shading) {
     const Bitmap::RowSpans& spans = bitmap.Spans(y);
@@ -225,42 +265,35 @@ Layer LayerMaker::Make(const DrawCommand& command, const Matrix& transform) {
 
 Layer LayerMaker::MakePicture(const DrawCommand& command, const Matrix& transform) {
     const Texture& texture = *command.texture;
-    const Insets& slices = command.picture.slices;
-    const Corners& corners = command.picture.corners;
-    const Footprint print(transform, command.rect);
-    const Vec2 size = texture.Size();
-    const AxisStretch across = StretchOf(print.width, size.x, slices.left, slices.right, print.scale.x,
-                                         print.copies && transform.a < 0);
-    const AxisStretch down = StretchOf(print.height, size.y, slices.top, slices.bottom, print.scale.y,
-                                       print.copies && transform.d < 0);
-    const auto source = [&] {
-        return SourceAt(texture, std::max(across.naturalLength / size.x, down.naturalLength / size.y));
-    };
+    const PictureFit fit(command, transform);
+    const Footprint& print = fit.print;
+    const auto source = [&] { return SourceAt(texture, fit.sourceScale); };
 
-    const bool plain = slices == Insets{} && corners.AreSharp();
-    if (plain && !print.copies) return Sampling(source(), transform, command.rect);
-    const bool sameSize = print.width == texture.Width() && print.height == texture.Height();
-    if (plain && sameSize && !across.flip && !down.flip) return Placing(texture.Pixels(), print);
-
-    const auto key = PixelKey::Of(PixelKey::Kind::Picture, texture.Id(), texture.Version(), print.width,
-                                  print.height, across.startBorder, across.endBorder, across.naturalLength,
-                                  across.flip, down.startBorder, down.endBorder, down.naturalLength,
-                                  down.flip, corners.radius * print.scale.x, corners.ellipse);
-    if (auto kept = PixelCache::Get().Find(key)) return Placing(std::move(kept), print);
+    if (fit.plain && !print.copies) return Sampling(source(), transform, command.rect);
+    if (fit.isWhole) return Placing(texture.Pixels(), print);
+    if (auto kept = PixelCache::Get().Find(fit.key)) return Placing(std::move(kept), print);
     // A texture that is being written to would leave a scaled copy behind at every pause.
-    if (print.copies && corners.AreSharp() && (texture.Version() > 0 || !IsSteady(key)))
+    if (print.copies && fit.corners.AreSharp() && (texture.Version() > 0 || !IsSteady(fit.key)))
         return {.method = Method::Stretch,
                 .target = print.target,
                 .bitmap = source(),
-                .across = across,
-                .down = down};
+                .across = fit.across,
+                .down = fit.down};
 
     Bitmap scaled(print.width, print.height, Bitmap::Unfilled{});
     const auto pixels = source();
-    Stretcher stretcher(*pixels, across, down, scaled.Area());
+    Stretcher stretcher(*pixels, fit.across, fit.down, scaled.Area());
     for (int y = 0; y < print.height; ++y) stretcher.Row(y, scaled.Row(y));
-    if (!corners.AreSharp()) RoundedBox(scaled, corners, print.scale).Trim(scaled, 0, 0);
-    return Placing(KeepIfSteady(key, std::move(scaled)), print);
+    if (!fit.corners.AreSharp()) RoundedBox(scaled, fit.corners, print.scale).Trim(scaled, 0, 0);
+    return Placing(KeepIfSteady(fit.key, std::move(scaled)), print);
+}
+
+std::optional<int> LayerMaker::SourceHalvings(const DrawCommand& command, const Matrix& transform) const {
+    if (command.kind != DrawCommand::Kind::Picture) return std::nullopt;
+    const PictureFit fit(command, transform);
+    if (fit.isWhole) return 0;
+    if (!(fit.plain && !fit.print.copies) && PixelCache::Get().Find(fit.key)) return std::nullopt;
+    return HalvingsAt(fit.sourceScale);
 }
 
 Layer LayerMaker::MakeShape(const DrawCommand& command, const Matrix& transform) {
@@ -299,7 +332,7 @@ Layer LayerMaker::MakeText(const TextLayout& text, const Matrix& transform) {
         provisional = bitmap != nullptr;
         if (provisional) scale = earlier->second;
     }
-    if (!bitmap) bitmap = PixelCache::Get().Store(keyAt(scale), RenderText(text, scale));
+    if (!bitmap) bitmap = Keep(keyAt(scale), RenderText(text, scale));
     if (!provisional) newTextScales_[text.Id()] = scale;
 
     // A window's two sides are rounded separately, so its two scales differ by a trifle.
@@ -319,13 +352,18 @@ Layer LayerMaker::MakeText(const TextLayout& text, const Matrix& transform) {
 
 bool LayerMaker::IsSteady(std::uint64_t key) {
     wanted_.insert(key);
-    return wantedBefore_.contains(key);
+    return isAhead_ || wantedBefore_.contains(key);
 }
 
 std::shared_ptr<const Bitmap> LayerMaker::KeepIfSteady(std::uint64_t key, Bitmap bitmap) {
     bitmap.Survey();
-    if (IsSteady(key)) return PixelCache::Get().Store(key, std::move(bitmap));
+    if (IsSteady(key)) return Keep(key, std::move(bitmap));
     return std::make_shared<const Bitmap>(std::move(bitmap));
+}
+
+std::shared_ptr<const Bitmap> LayerMaker::Keep(std::uint64_t key, Bitmap bitmap) {
+    return isAhead_ ? PixelCache::Get().StoreAhead(key, std::move(bitmap))
+                    : PixelCache::Get().Store(key, std::move(bitmap));
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -44,9 +45,17 @@ struct Layer {
 /// at that size and from then on merely copied; what changes size every frame is scaled on the way.
 class LayerMaker {
 public:
+    LayerMaker() = default;
+    /// One `isAhead` makes what a frame will need before it comes: it keeps all it makes at once, but only
+    /// as far as the pixel cache has room without dropping anything.
+    explicit LayerMaker(bool isAhead) : isAhead_(isAhead) {}
+
     void BeginFrame();
     /// `transform` leads from the command's coordinates to the frame's pixels.
     Layer Make(const DrawCommand& command, const Matrix& transform);
+    /// How often the texture of a picture command is halved for `Make` (0 for not at all), unless `Make`
+    /// needs none of it; nothing for other commands.
+    std::optional<int> SourceHalvings(const DrawCommand& command, const Matrix& transform) const;
 
 private:
     Layer MakePicture(const DrawCommand& command, const Matrix& transform);
@@ -56,6 +65,9 @@ private:
     /// Notes the wish, and tells whether the frame before had it too.
     bool IsSteady(std::uint64_t key);
     std::shared_ptr<const Bitmap> KeepIfSteady(std::uint64_t key, Bitmap bitmap);
+    std::shared_ptr<const Bitmap> Keep(std::uint64_t key, Bitmap bitmap);
+
+    bool isAhead_ = false;
 
     std::unordered_set<std::uint64_t> wanted_;
     std::unordered_set<std::uint64_t> wantedBefore_;

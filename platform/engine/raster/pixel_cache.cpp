@@ -33,6 +33,15 @@ std::shared_ptr<const Bitmap> PixelCache::Store(std::uint64_t key, Bitmap bitmap
     return entries_.front().bitmap;
 }
 
+std::shared_ptr<const Bitmap> PixelCache::StoreAhead(std::uint64_t key, Bitmap bitmap) {
+    if (byKey_.contains(key) || CostOf(bitmap) > Room())
+        return std::make_shared<const Bitmap>(std::move(bitmap));
+    bytes_ += CostOf(bitmap);
+    entries_.push_back({key, std::make_shared<const Bitmap>(std::move(bitmap))});
+    byKey_[key] = std::prev(entries_.end());
+    return entries_.back().bitmap;
+}
+
 void PixelCache::MakeRoomForFrames(std::size_t frameBytes) {
     constexpr std::size_t frames = 10;
     budget_ = std::max(budget_, frames * frameBytes);

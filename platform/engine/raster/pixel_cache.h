@@ -53,6 +53,11 @@ public:
 
     std::shared_ptr<const Bitmap> Find(std::uint64_t key);
     std::shared_ptr<const Bitmap> Store(std::uint64_t key, Bitmap bitmap);
+    /// For what is made ahead of need, which must not push out what is in use: kept only when there is room
+    /// without dropping anything, and behind everything else, so that it is dropped first until it is used.
+    std::shared_ptr<const Bitmap> StoreAhead(std::uint64_t key, Bitmap bitmap);
+    /// The bytes that can be stored without dropping anything.
+    std::size_t Room() const { return budget_ > bytes_ ? budget_ - bytes_ : 0; }
 
     /// A large window needs room for larger pictures.
     void MakeRoomForFrames(std::size_t frameBytes);

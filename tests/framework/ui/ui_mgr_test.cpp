@@ -2,13 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "framework/core/app/engine_launcher.h"
 #include "framework/core/modules/base_ctrl.h"
 #include "framework/core/scene/event_util.h"
 #include "framework/ui/camera_mgr.h"
 #include "framework/ui/screen_const.h"
 #include "framework/ui/world/pointer_listeners.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/hit_finder.h"
+#include "platform/engine/raster/pixel_cache.h"
+#include "platform/engine/texture.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/package.h"
 #include "platform/toolkit/shape.h"
 #include "platform/toolkit/stage.h"
 #include "tests/support/engine_test.h"
@@ -353,6 +361,41 @@ TEST_F(UIMgrTest, LiftedWidgetsKeepTheirPlaceAndReturnInOrder) {
     view->Close();
     ui->ResetUIObjectLayer(lifted);
     EXPECT_EQ(ViewsIn("System"), 0);
+}
+
+TEST_F(UIMgrTest, ViewsThatMayOpenArePreparedBetweenFramesPagesFirstAndNotWhileOneCloses) {
+    for (const std::string shop : {"Shop", "Mall"}) {
+        WriteAsset("UI/" + shop + "/ground.png", TextOf(Texture::Create(40, 40, {0, 1, 0})->EncodePng()));
+        WriteAsset("UI/" + shop + "/package.xml", "<package id='" + shop +
+                                                      "0000'><picture name='ground' slice='8 8'/>"
+                                                      "<component name='shop' size='720 1280'><image "
+                                                      "name='bg' src='ground' box='0 0 * *'/></component>"
+                                                      "</package>");
+    }
+    const auto restOneFrame = [this] {
+        StepFrames(1);
+        Engine::Get().RunIdleStep();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    const auto other = Open({.assetName = "other"});
+    ui->PrepareAhead({.packageName = "Test", .assetName = "other"});
+    EXPECT_FALSE(ui->IsPreparingAhead()) << "it has opened";
+
+    other->Close();
+    ui->PrepareAhead({.packageName = "Mall", .assetName = "shop", .layerType = UILayerType::Top});
+    ui->PrepareAhead({.packageName = "Shop", .assetName = "shop"});
+    Open({.layerType = UILayerType::Top, .isNeedUIAnimation = true})->Close();
+    Engine::Get().RunIdleStep();
+    EXPECT_FALSE(Package::IsLoaded("Shop")) << "a view shrinks";
+
+    StepFrames(30);
+    restOneFrame();
+    EXPECT_TRUE(Package::IsLoaded("Shop"));
+    EXPECT_FALSE(Package::IsLoaded("Mall")) << "the page comes first";
+    for (int frame = 0; frame < 100 && ui->IsPreparingAhead(); ++frame) restOneFrame();
+    EXPECT_FALSE(ui->IsPreparingAhead());
+    for (const char* shop : {"ui://Shop/ground", "ui://Mall/ground"})
+        EXPECT_TRUE(PixelCache::Get().Find(Package::FindPicture(shop).texture->Id())) << shop;
 }
 
 TEST_F(UIMgrTest, ANewManagerStartsOnAnEmptyStage) {

@@ -228,4 +228,17 @@ TEST_F(FrameLoopTest, ARoutineEndsWithItsOwnerItsHandleOrAnException) {
     EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("inner failure")));
 }
 
+TEST_F(FrameLoopTest, ARestDoesWorkAheadOnlyWithHalfAFrameToSpare) {
+    Engine& engine = Engine::Get();
+    const auto owner = SceneObject::Create("owner");
+    int steps = 0;
+    engine.onIdle.Add({owner, [&steps] { ++steps; }});
+    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(engine.FrameSeconds()));
+    engine.Rest(std::chrono::steady_clock::now() + frame);
+    EXPECT_EQ(steps, 1);
+    engine.Rest(std::chrono::steady_clock::now() + frame / 4);
+    EXPECT_EQ(steps, 1);
+}
+
 }  // namespace

@@ -263,6 +263,20 @@ TEST_F(RendererTest, TheCacheKeepsItsBudgetAndDroppedPicturesComeBack) {
     EXPECT_EQ(framed->GetPixel(5, 5), kGreen);
 }
 
+TEST_F(RendererTest, WhatIsKeptAheadOfNeedIsDroppedFirstUntilItIsUsed) {
+    PixelCache& cache = PixelCache::Get();
+    cache.Store(1, Bitmap(512, 512));
+    cache.StoreAhead(2, Bitmap(512, 512));
+    cache.StoreAhead(3, Bitmap(512, 512));
+    cache.Find(3);
+    const std::size_t room = cache.Room() / (512 * 512 * sizeof(Pixel) + 512);
+    for (std::uint64_t key = 10; key <= 10 + room; ++key) cache.Store(key, Bitmap(512, 512));
+    EXPECT_FALSE(cache.Find(2));
+    EXPECT_TRUE(cache.Find(1) && cache.Find(3));
+    cache.StoreAhead(4, Bitmap(512, 512));
+    EXPECT_FALSE(cache.Find(4)) << "no room";
+}
+
 TEST_F(RendererTest, ReadsJpeg) {
     const std::string path = TempFolder() + "/head.jpg";
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 300, 20, 32, SDL_PIXELFORMAT_ARGB8888);
