@@ -41,9 +41,11 @@ RunningGame::RunningGame(const std::function<void()>& launched)
     while (!IsOpen("MainUI")) {
         if (Time::RealNow() > kLongestStartSeconds)
             throw std::runtime_error("the game did not reach the lobby");
+        const auto frameStart = std::chrono::steady_clock::now();
         const double start = CpuMilliseconds();
         DrawnFrame();
         lobbyMilliseconds_ = CpuMilliseconds() - start;
+        RestAfter(frameStart);
     }
     Settle(2);
     paintedFrames_ = 0;
@@ -56,20 +58,21 @@ RunningGame::~RunningGame() {
 }
 
 void RunningGame::Settle(double seconds) {
-    // Each frame with the start of a rest, in which the game works ahead, as in the window.
-    Engine& engine = Engine::Get();
-    const auto beat = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(engine.FrameSeconds()));
     const double end = Time::RealNow() + seconds - Time::kTolerance;
     do {
         const auto frameStart = std::chrono::steady_clock::now();
-        engine.StepFrame();
-        if (UIMgr::Instance()->IsPreparingAhead())
-            engine.Rest(frameStart + beat);
-        else
-            engine.RunIdleStep();
-    } while (Time::RealNow() < end && !engine.IsQuitRequested());
+        Engine::Get().StepFrame();
+        RestAfter(frameStart);
+    } while (Time::RealNow() < end && !Engine::Get().IsQuitRequested());
     Display::Get().DrawFrame();
+}
+
+void RunningGame::RestAfter(std::chrono::steady_clock::time_point frameStart) {
+    // In real time while views wait to be drawn ahead, as in the window; otherwise only its first step.
+    Engine& engine = Engine::Get();
+    if (!UIMgr::Instance()->IsPreparingAhead()) return engine.RunIdleStep();
+    engine.Rest(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(engine.FrameSeconds())));
 }
 
 void RunningGame::Tap(std::string_view path) {

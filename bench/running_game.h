@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ public:
     programs::Game& Game() const { return *game_; }
 
 private:
+    /// What the window does between frames.
+    static void RestAfter(std::chrono::steady_clock::time_point frameStart);
+
     TempFolder dataFolder_;
     platform::Ref<programs::Game> game_;
     float pixelsPerFrame_ = 23.5f;
