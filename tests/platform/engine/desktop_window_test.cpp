@@ -111,18 +111,22 @@ protected:
 TEST_F(DesktopWindowTest, EveryFrameShownAfterAResizeHasTheNewSize) {
     std::vector<Vec2> shown;
     int frames = 0;
-    // The resize comes during the third frame, after its events were read and before it is drawn.
+    // Each resize comes during a frame, after its events were read and before it is drawn: one that shrinks
+    // the window, then one that lets it grow.
     Engine::Get().onFrame.Add(ProcessOwner(), [&] {
-        if (++frames == 3) Xdotool("windowsize --sync %1 360 640");
+        ++frames;
+        if (frames == 3) Xdotool("windowsize --sync %1 360 640");
+        if (frames == 6) Xdotool("windowsize --sync %1 540 960");
     });
     Engine::Get().onDraw.Add(ProcessOwner(), [&] {
         shown.push_back(ShownSize());
-        if (shown.size() == 5) Engine::Get().RequestQuit();
+        if (shown.size() == 8) Engine::Get().RequestQuit();
     });
     RunDesktopLoop();
-    const Vec2 before{720, 1280};
-    const Vec2 after{360, 640};
-    EXPECT_THAT(shown, ElementsAre(before, before, after, after, after));
+    const Vec2 first{720, 1280};
+    const Vec2 shrunk{360, 640};
+    const Vec2 grown{540, 960};
+    EXPECT_THAT(shown, ElementsAre(first, first, shrunk, shrunk, shrunk, grown, grown, grown));
 }
 
 TEST_F(DesktopWindowTest, AResizeEndsTheRestBetweenFramesAndThePointerDoesNot) {
