@@ -177,6 +177,17 @@ struct PictureFit {
     std::uint64_t key = 0;
 };
 
+/// The picture stretched, and rounded where it asks for it, at the size of the frame's pixels.
+Bitmap MadeAtSize(const PictureFit& fit, const Texture& texture) {
+    const Footprint& print = fit.print;
+    Bitmap made(print.width, print.height, Bitmap::Unfilled{});
+    const auto pixels = SourceAt(texture, fit.sourceScale);
+    Stretcher stretcher(*pixels, fit.across, fit.down, made.Area());
+    for (int y = 0; y < print.height; ++y) stretcher.Row(y, made.Row(y));
+    if (!fit.corners.AreSharp()) RoundedBox(made, fit.corners, print.scale).Trim(made, 0, 0);
+    return made;
+}
+
 void CopyRow(Pixel* to, const Bitmap& bitmap, int y, int begin, int end, const Shading& shading) {
     const Bitmap::RowSpans& spans = bitmap.Spans(y);
     const Pixel* from = bitmap.Row(y);
@@ -273,19 +284,39 @@ Layer LayerMaker::MakePicture(const DrawCommand& command, const Matrix& transfor
     if (fit.isWhole) return Placing(texture.Pixels(), print);
     if (auto kept = PixelCache::Get().Find(fit.key)) return Placing(std::move(kept), print);
     // A texture that is being written to would leave a scaled copy behind at every pause.
-    if (print.copies && fit.corners.AreSharp() && (texture.Version() > 0 || !IsSteady(fit.key)))
+    if (print.copies && fit.corners.AreSharp() && (texture.Version() > 0 || !IsSteady(fit.key))) {
+        const auto isNoted = [&](const Unkept& entry) { return entry.key == fit.key; };
+        if (texture.Version() == 0 && std::ranges::none_of(unkept_, isNoted))
+            unkept_.push_back({fit.key, command, transform});
         return {.method = Method::Stretch,
                 .target = print.target,
                 .bitmap = source(),
                 .across = fit.across,
                 .down = fit.down};
+    }
+    return Placing(KeepIfSteady(fit.key, MadeAtSize(fit, texture)), print);
+}
 
-    Bitmap scaled(print.width, print.height, Bitmap::Unfilled{});
-    const auto pixels = source();
-    Stretcher stretcher(*pixels, fit.across, fit.down, scaled.Area());
-    for (int y = 0; y < print.height; ++y) stretcher.Row(y, scaled.Row(y));
-    if (!fit.corners.AreSharp()) RoundedBox(scaled, fit.corners, print.scale).Trim(scaled, 0, 0);
-    return Placing(KeepIfSteady(fit.key, std::move(scaled)), print);
+void LayerMaker::KeepWhatStays(const std::vector<DrawCommand>& commands, const Matrix& view) {
+    if (unkept_.empty()) return;
+    // About half a screenful, so that the frames after a new screen stay cheaper than its first.
+    constexpr std::int64_t kMostPixelsAtOnce = 1 << 19;
+    std::unordered_set<std::uint64_t> shown;
+    for (const DrawCommand& command : commands) {
+        if (command.kind == DrawCommand::Kind::Picture)
+            shown.insert(PictureFit(command, view * command.paint.transform).key);
+    }
+    std::int64_t pixels = 0;
+    std::erase_if(unkept_, [&](const Unkept& entry) {
+        if (!shown.contains(entry.key) || PixelCache::Get().Find(entry.key)) return true;
+        if (pixels >= kMostPixelsAtOnce) return false;
+        const PictureFit fit(entry.command, entry.transform);
+        pixels += std::int64_t{fit.print.width} * fit.print.height;
+        Bitmap made = MadeAtSize(fit, *entry.command.texture);
+        made.Survey();
+        Keep(entry.key, std::move(made));
+        return true;
+    });
 }
 
 std::optional<int> LayerMaker::SourceHalvings(const DrawCommand& command, const Matrix& transform) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/engine/draw_list.h"
 #include "platform/engine/raster/bitmap.h"
@@ -56,6 +57,10 @@ public:
     /// How often the texture of a picture command is halved for `Make` (0 for not at all), unless `Make`
     /// needs none of it; nothing for other commands.
     std::optional<int> SourceHalvings(const DrawCommand& command, const Matrix& transform) const;
+    /// Makes and keeps, a part at a time, the pictures that earlier frames stretched on the way, as far as
+    /// `commands` under `view` still show them at that size. A screen that stays put after its first
+    /// painting is then merely copied when it comes again.
+    void KeepWhatStays(const std::vector<DrawCommand>& commands, const Matrix& view);
 
 private:
     Layer MakePicture(const DrawCommand& command, const Matrix& transform);
@@ -68,6 +73,14 @@ private:
     std::shared_ptr<const Bitmap> Keep(std::uint64_t key, Bitmap bitmap);
 
     bool isAhead_ = false;
+
+    /// Stretched on the way, since no frame before had asked for them at that size.
+    struct Unkept {
+        std::uint64_t key;
+        DrawCommand command;
+        Matrix transform;
+    };
+    std::vector<Unkept> unkept_;
 
     std::unordered_set<std::uint64_t> wanted_;
     std::unordered_set<std::uint64_t> wantedBefore_;

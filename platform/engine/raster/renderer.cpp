@@ -66,6 +66,7 @@ PixelRect Renderer::Draw(DrawList& list, int width, int height) {
     const Matrix view = Matrix::Scaling(
         {static_cast<float>(width) / list.ScreenSize().x, static_cast<float>(height) / list.ScreenSize().y});
 
+    layers_.KeepWhatStays(commands, view);
     PixelRect damage{0, 0, width, height};
     if (frame_.Area() != damage) {
         frame_ = Bitmap(width, height);

@@ -255,6 +255,30 @@ TEST_F(RendererTest, SurvivesAbsurdGeometry) {
     }
 }
 
+TEST_F(RendererTest, AStretchedPictureIsKeptOnceItStaysPutAndNotWhileItGrows) {
+    PixelCache& cache = PixelCache::Get();
+    const auto panel = [&](float side) {
+        return [&, side] { list.AddPicture({}, framed, {10, 10, side, side}, {.slices = {4, 4, 4, 4}}); };
+    };
+    // No frame before asked for it at this size, so the first is stretched on the way.
+    Draw(panel(60));
+    const std::size_t stretched = cache.ByteSize();
+    EXPECT_TRUE(Draw(panel(60)).IsEmpty());
+    EXPECT_GT(cache.ByteSize(), stretched) << "kept while nothing was painted";
+
+    // Gone and back, as a screen that closes and opens again: copied, with the pixels of a fresh drawing.
+    Draw([] {});
+    const std::size_t kept = cache.ByteSize();
+    Draw(panel(60));
+    EXPECT_EQ(cache.ByteSize(), kept);
+    Renderer fresh;
+    fresh.Draw(list, 100, 100);
+    EXPECT_EQ(LargestDifference(renderer.Frame(), fresh.Frame()), 0);
+
+    for (float side = 61; side < 70; ++side) Draw(panel(side));
+    EXPECT_EQ(cache.ByteSize(), kept) << "a size that every frame changes is not kept";
+}
+
 TEST_F(RendererTest, TheCacheKeepsItsBudgetAndDroppedPicturesComeBack) {
     const std::weak_ptr<const Bitmap> decoded = framed->Pixels();
     for (std::uint64_t key = 0; key < 16; ++key) PixelCache::Get().Store(key, Bitmap(1024, 1024));
