@@ -49,7 +49,7 @@ private:
 /// within its budget by dropping what was used longest ago.
 class PixelCache : public ProcessWide<PixelCache> {
 public:
-    static constexpr std::size_t kSmallestBudget = std::size_t{44} << 20;
+    static constexpr std::size_t kSmallestBudget = std::size_t{56} << 20;
 
     std::shared_ptr<const Bitmap> Find(std::uint64_t key);
     std::shared_ptr<const Bitmap> Store(std::uint64_t key, Bitmap bitmap);
