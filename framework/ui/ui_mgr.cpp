@@ -154,10 +154,21 @@ void UIMgr::PrepareNext() {
         });
     if (!isResting) return;
     // Once the pixel cache is full, more would only be decoded to be thrown away.
-    if (PixelCache::Get().Room() < kLeastRoomToPrepare) unpreparedUIs_.clear();
+    if (PixelCache::Get().Room() < kLeastRoomToPrepare) {
+        unpreparedUIs_.clear();
+        surveyedUIs_.clear();
+    }
+    const auto isPrepared = [this](const UIInfo& info) {
+        return preparedUIs_.contains({info.packageName, info.assetName});
+    };
+    const auto drawAhead = [this](const UIInfo& info, DrawList& list) {
+        preparedUIs_.insert({info.packageName, info.assetName});
+        // One that grows as it opens is drawn at its own size only at the end.
+        preparing_ = Display::Get().DrawAhead(list, !info.isNeedUIAnimation);
+    };
     while (!unpreparedUIs_.empty()) {
         const UIInfo info = unpreparedUIs_.front();
-        if (preparedUIs_.contains({info.packageName, info.assetName})) {
+        if (isPrepared(info)) {
             unpreparedUIs_.pop_front();
             continue;
         }
@@ -168,16 +179,31 @@ void UIMgr::PrepareNext() {
             return;
         }
         unpreparedUIs_.pop_front();
-        preparedUIs_.insert({info.packageName, info.assetName});
-        const Ref<Panel> root = Package::Create(info.packageName, info.assetName).As<Panel>();
-        if (!root) continue;
-        root->SetSize(Stage::Get().Root()->Size());
-        DrawList list(Screen::Size());
-        Stage::Get().DrawAlone(*root, list);
-        // One that grows as it opens is drawn at its own size only at the end.
-        preparing_ = Display::Get().DrawAhead(list, !info.isNeedUIAnimation);
+        std::optional<DrawList> list = DrawnAlone(info);
+        if (!list) continue;
+        // Pages come as they are given; the others wait until every one has been built.
+        if (info.layerType == UILayerType::Normal) return drawAhead(info, *list);
+        surveyedUIs_.emplace_back(info, std::move(*list));
         return;
     }
+    std::erase_if(surveyedUIs_, [&](const SurveyedUI& view) { return isPrepared(view.first); });
+    if (surveyedUIs_.empty()) return;
+    // What has the most left to decode first: it would hold its first opening up the longest.
+    const Display& display = Display::Get();
+    const auto dearest = std::ranges::max_element(
+        surveyedUIs_, {}, [&](SurveyedUI& view) { return display.BytesToDecode(view.second); });
+    SurveyedUI view = std::move(*dearest);
+    surveyedUIs_.erase(dearest);
+    drawAhead(view.first, view.second);
+}
+
+std::optional<DrawList> UIMgr::DrawnAlone(const UIInfo& info) {
+    const Ref<Panel> root = Package::Create(info.packageName, info.assetName).As<Panel>();
+    if (!root) return std::nullopt;
+    root->SetSize(Stage::Get().Root()->Size());
+    DrawList list(Screen::Size());
+    Stage::Get().DrawAlone(*root, list);
+    return list;
 }
 
 void UIMgr::OnFrame() {

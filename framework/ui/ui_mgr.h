@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -74,10 +75,11 @@ public:
     void EnableEventSystem(bool enable);
 
     /// A view that may open later. Between frames, while nothing opens or closes, such views are built from
-    /// their packages and drawn ahead, one at a time, pages first and otherwise in the order given, so that a
-    /// first opening finds its pictures decoded and its text made. One that has opened already is left out.
+    /// their packages and drawn ahead, one at a time, so that a first opening finds its pictures decoded and
+    /// its text made: pages first in the order given, then the others, those with the most to decode first,
+    /// as far as the pixel cache has room. One that has opened already is left out.
     void PrepareAhead(const UIInfo& info);
-    bool IsPreparingAhead() const { return preparing_ || !unpreparedUIs_.empty(); }
+    bool IsPreparingAhead() const { return preparing_ || !unpreparedUIs_.empty() || !surveyedUIs_.empty(); }
 
 private:
     /// Where a lifted widget belongs.
@@ -90,8 +92,10 @@ private:
     void OnDestroyed() override;
 
     /// One step of the preparation, each one far shorter than a frame: a package read, a view built and
-    /// drawn, or what its thread decoded kept.
+    /// measured or drawn, or what its thread decoded kept.
     void PrepareNext();
+    /// The view built from its package, without its own code, as a list to draw; none without the component.
+    static std::optional<DrawList> DrawnAlone(const UIInfo& info);
 
     void InitUIMgr();
     void InitUIToolkitSettings();
@@ -129,6 +133,9 @@ private:
     /// Package and component of the views that have opened or are prepared.
     std::set<std::pair<std::string, std::string>> preparedUIs_;
     std::deque<UIInfo> unpreparedUIs_;
+    /// Built and waiting to be drawn ahead.
+    using SurveyedUI = std::pair<UIInfo, DrawList>;
+    std::vector<SurveyedUI> surveyedUIs_;
     std::unique_ptr<DrawingAhead> preparing_;
 };
 

@@ -49,6 +49,11 @@ std::unique_ptr<DrawingAhead> Display::DrawAhead(DrawList& list, bool keepsSizes
     return std::make_unique<DrawingAhead>(list, viewport.width, viewport.height, keepsSizes);
 }
 
+std::size_t Display::BytesToDecode(DrawList& list) const {
+    const PixelRect viewport = Viewport();
+    return DrawingAhead::BytesToDecode(list, viewport.width, viewport.height);
+}
+
 Ref<Texture> Display::Capture() {
     Renderer renderer;
     renderer.Draw(Collect(), Screen::Width(), Screen::Height());

@@ -187,9 +187,13 @@ std::shared_ptr<const Bitmap> Texture::Halved(int times) const {
     return PixelCache::Get().Store(key, std::move(*small));
 }
 
+bool Texture::IsAtHand(int halvings) const {
+    return own_ || PixelCache::Get().Find(KeyOf(std::clamp(halvings, 0, kMostHalvings)));
+}
+
 std::function<std::optional<Bitmap>()> Texture::DecodingAhead(int halvings) const {
     halvings = std::clamp(halvings, 0, kMostHalvings);
-    if (own_ || PixelCache::Get().Find(KeyOf(halvings))) return {};
+    if (IsAtHand(halvings)) return {};
     // As `Pixels` and `Halved` decode, apart from the pixel cache, which belongs to the thread that draws.
     return
         [path = path_, file = file_, width = width_, height = height_, fileHalvings = fileHalvings_,

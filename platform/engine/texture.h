@@ -65,6 +65,8 @@ public:
     /// decoding the whole picture.
     std::shared_ptr<const Bitmap> Halved(int times) const;
 
+    /// Whether `Pixels` (`halvings` 0) or `Halved` would answer without decoding: written, or kept.
+    bool IsAtHand(int halvings) const;
     /// What `Pixels` (`halvings` 0) or `Halved` would decode, as work for any thread: it holds copies of all
     /// it reads, and answers nothing for a damaged file. Empty when those pixels are kept already or written.
     std::function<std::optional<Bitmap>()> DecodingAhead(int halvings) const;

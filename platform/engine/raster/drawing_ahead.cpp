@@ -9,31 +9,53 @@
 
 namespace platform {
 
+namespace {
+
+Matrix ViewOf(const DrawList& list, int width, int height) {
+    return Matrix::Scaling(
+        {static_cast<float>(width) / list.ScreenSize().x, static_cast<float>(height) / list.ScreenSize().y});
+}
+
+}  // namespace
+
 DrawingAhead::DrawingAhead(DrawList& list, int width, int height, bool keepsSizes)
-    : view_(Matrix::Scaling({static_cast<float>(width) / list.ScreenSize().x,
-                             static_cast<float>(height) / list.ScreenSize().y})),
-      keepsSizes_(keepsSizes),
-      commands_(list.Sorted()) {
-    const LayerMaker layers;
+    : view_(ViewOf(list, width, height)), keepsSizes_(keepsSizes), commands_(list.Sorted()) {
+    decodings_ = Undecoded(commands_, view_, true);
     std::vector<std::function<std::optional<Bitmap>()>> work;
-    for (const DrawCommand& command : commands_) {
-        const std::optional<int> halvings = layers.SourceHalvings(command, view_ * command.paint.transform);
-        if (!halvings) continue;
-        const auto isListed = [&](const Decoding& listed) {
-            return listed.texture->Id() == command.texture->Id() && listed.halvings == *halvings;
-        };
-        if (std::ranges::any_of(decodings_, isListed)) continue;
-        if (auto decoding = command.texture->DecodingAhead(*halvings)) {
-            decodings_.push_back({command.texture, *halvings});
-            work.push_back(std::move(decoding));
-        }
-    }
+    for (Decoding& decoding : decodings_) work.push_back(std::move(decoding.work));
     decoded_ = RunAside([work = std::move(work)] {
         std::vector<std::optional<Bitmap>> decoded;
         decoded.reserve(work.size());
         for (const auto& decoding : work) decoded.push_back(decoding());
         return decoded;
     });
+}
+
+std::size_t DrawingAhead::BytesToDecode(DrawList& list, int width, int height) {
+    std::size_t bytes = 0;
+    for (const Decoding& decoding : Undecoded(list.Sorted(), ViewOf(list, width, height), false)) {
+        const Texture& texture = *decoding.texture;
+        const PixelRect area = Bitmap::HalvedArea(texture.Width(), texture.Height(), decoding.halvings);
+        bytes += static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height) * sizeof(Pixel);
+    }
+    return bytes;
+}
+
+std::vector<DrawingAhead::Decoding> DrawingAhead::Undecoded(const std::vector<DrawCommand>& commands,
+                                                            const Matrix& view, bool withWork) {
+    const LayerMaker layers;
+    std::vector<Decoding> undecoded;
+    for (const DrawCommand& command : commands) {
+        const std::optional<int> halvings = layers.SourceHalvings(command, view * command.paint.transform);
+        if (!halvings) continue;
+        const auto isListed = [&](const Decoding& listed) {
+            return listed.texture->Id() == command.texture->Id() && listed.halvings == *halvings;
+        };
+        if (std::ranges::any_of(undecoded, isListed) || command.texture->IsAtHand(*halvings)) continue;
+        auto work = withWork ? command.texture->DecodingAhead(*halvings) : nullptr;
+        if (!withWork || work) undecoded.push_back({command.texture, *halvings, std::move(work)});
+    }
+    return undecoded;
 }
 
 DrawingAhead::~DrawingAhead() {

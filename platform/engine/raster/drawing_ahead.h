@@ -29,6 +29,9 @@ public:
     DrawingAhead(const DrawingAhead&) = delete;
     DrawingAhead& operator=(const DrawingAhead&) = delete;
 
+    /// The bytes of the pictures that drawing the list would decode: what drawing it ahead saves the most of.
+    static std::size_t BytesToDecode(DrawList& list, int width, int height);
+
     bool IsDecoded() const;
     /// Waits for the decoding if it has not ended. Once only.
     void Finish();
@@ -37,7 +40,12 @@ private:
     struct Decoding {
         Ref<Texture> texture;
         int halvings = 0;
+        std::function<std::optional<Bitmap>()> work;
     };
+    /// Each picture that is not decoded yet, once, at the halvings that drawing will ask for; with the work
+    /// that decodes it when `withWork`.
+    static std::vector<Decoding> Undecoded(const std::vector<DrawCommand>& commands, const Matrix& view,
+                                           bool withWork);
 
     Matrix view_;
     bool keepsSizes_;

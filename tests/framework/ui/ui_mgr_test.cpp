@@ -364,14 +364,21 @@ TEST_F(UIMgrTest, LiftedWidgetsKeepTheirPlaceAndReturnInOrder) {
 }
 
 TEST_F(UIMgrTest, ViewsThatMayOpenArePreparedBetweenFramesPagesFirstAndNotWhileOneCloses) {
-    for (const std::string shop : {"Shop", "Mall"}) {
-        WriteAsset("UI/" + shop + "/ground.png", TextOf(Texture::Create(40, 40, {0, 1, 0})->EncodePng()));
-        WriteAsset("UI/" + shop + "/package.xml", "<package id='" + shop +
-                                                      "0000'><picture name='ground' slice='8 8'/>"
-                                                      "<component name='shop' size='720 1280'><image "
-                                                      "name='bg' src='ground' box='0 0 * *'/></component>"
-                                                      "</package>");
+    // The fair's picture is the largest, so of the views that are no page it is prepared first.
+    for (const auto& [shop, side] : {std::pair{"Shop", 40}, {"Mall", 40}, {"Fair", 200}}) {
+        WriteAsset("UI/" + std::string(shop) + "/ground.png",
+                   TextOf(Texture::Create(side, side, {0, 1, 0})->EncodePng()));
+        WriteAsset("UI/" + std::string(shop) + "/package.xml",
+                   "<package id='" + std::string(shop) +
+                       "0000'><picture name='ground' slice='8 8'/>"
+                       "<component name='shop' size='720 1280'><image "
+                       "name='bg' src='ground' box='0 0 * *'/></component>"
+                       "</package>");
     }
+    const auto isDecoded = [](const std::string& shop) {
+        return Package::IsLoaded(shop) &&
+               PixelCache::Get().Find(Package::FindPicture("ui://" + shop + "/ground").texture->Id());
+    };
     const auto restOneFrame = [this] {
         StepFrames(1);
         Engine::Get().RunIdleStep();
@@ -383,6 +390,7 @@ TEST_F(UIMgrTest, ViewsThatMayOpenArePreparedBetweenFramesPagesFirstAndNotWhileO
 
     other->Close();
     ui->PrepareAhead({.packageName = "Mall", .assetName = "shop", .layerType = UILayerType::Top});
+    ui->PrepareAhead({.packageName = "Fair", .assetName = "shop", .layerType = UILayerType::Top});
     ui->PrepareAhead({.packageName = "Shop", .assetName = "shop"});
     Open({.layerType = UILayerType::Top, .isNeedUIAnimation = true})->Close();
     Engine::Get().RunIdleStep();
@@ -392,10 +400,12 @@ TEST_F(UIMgrTest, ViewsThatMayOpenArePreparedBetweenFramesPagesFirstAndNotWhileO
     restOneFrame();
     EXPECT_TRUE(Package::IsLoaded("Shop"));
     EXPECT_FALSE(Package::IsLoaded("Mall")) << "the page comes first";
+    for (int frame = 0; frame < 100 && !isDecoded("Mall") && !isDecoded("Fair"); ++frame) restOneFrame();
+    EXPECT_TRUE(isDecoded("Fair"));
+    EXPECT_FALSE(isDecoded("Mall")) << "the fair has more to decode";
     for (int frame = 0; frame < 100 && ui->IsPreparingAhead(); ++frame) restOneFrame();
     EXPECT_FALSE(ui->IsPreparingAhead());
-    for (const char* shop : {"ui://Shop/ground", "ui://Mall/ground"})
-        EXPECT_TRUE(PixelCache::Get().Find(Package::FindPicture(shop).texture->Id())) << shop;
+    for (const char* shop : {"Shop", "Mall", "Fair"}) EXPECT_TRUE(isDecoded(shop)) << shop;
 }
 
 TEST_F(UIMgrTest, ANewManagerStartsOnAnEmptyStage) {
