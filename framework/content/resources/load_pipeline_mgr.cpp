@@ -19,12 +19,14 @@ void Request(AssetLoader& loader, const std::string& path, UAssetType kind, cons
                                 static_cast<int>(kind));
         return step(path, nullptr);
     }
+    // The batches spread the loads over frames already, so each asset is read at once, not a frame later.
     loader.LoadTypeAsset(path, kind,
-                         {step.GetOwner(), [step, path](const Ref<Object>& asset) { step(path, asset); }});
+                         {step.GetOwner(), [step, path](const Ref<Object>& asset) { step(path, asset); }},
+                         /*isSync=*/true);
 }
 
+/// One batch at the end of each frame, from the frame that asks.
 Routine LoadInBatches(Ref<AssetLoader> loader, AssetList assets, int batchSize, AssetStep step) {
-    co_await Wait::EndOfFrame();
     int index = 0;
     for (const auto& [path, kind] : assets) {
         if (index++ % batchSize == 0) co_await Wait::EndOfFrame();

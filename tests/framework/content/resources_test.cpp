@@ -113,13 +113,15 @@ TEST_F(ContentTest, APreloadRunsInBatchesOfFiveAndCountsMissingAssets) {
     pipeline->PreLoad(7, Make<AssetLoader>(), list, {owner, [&](int count, int) { delivered = count; }},
                       Note("done"));
     pipeline->PreLoad(8, Make<AssetLoader>(), list, nullptr, Note("refused while busy"));
+    EXPECT_EQ(delivered, 0);
 
     std::vector<int> byFrame;
     for (int frame = 0; frame < 5; ++frame) {
         Step();
         byFrame.push_back(delivered);
     }
-    EXPECT_THAT(byFrame, ElementsAre(0, 0, 5, 10, 12));
+    // One batch at the end of each frame, the first in the frame that asked.
+    EXPECT_THAT(byFrame, ElementsAre(5, 10, 12, 12, 12));
     EXPECT_FALSE(Scene::Get().Find("coin"));
     EXPECT_TRUE(ResMgr::Instance()->GetInCacheSceneObject("prefab/coin"));
 
