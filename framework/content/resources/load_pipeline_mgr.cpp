@@ -61,7 +61,8 @@ void LoadPipelineMgr::PreLoad(int preLoadId, const Ref<AssetLoader>& loader, Ass
     totalPreLoadCount = static_cast<int>(preLoadAssetDict.size());
     onPreLoadCB = std::move(onProgress);
     preLoaderDic.Set(preLoadId, loader);
-    StartLoading(loader, std::move(preLoadAssetDict), {this, &LoadPipelineMgr::OnPreLoaded});
+    StartLoading(loader, std::move(preLoadAssetDict), frameMaxLoadCount,
+                 {this, &LoadPipelineMgr::OnPreLoaded});
 }
 
 void LoadPipelineMgr::UnloadPreLoad(int preLoadId) {
@@ -77,12 +78,16 @@ void LoadPipelineMgr::LoadPermanentAssets(AssetList permanentAssets, Action<> on
     onAllLoadPermanentComplete = std::move(onComplete);
     totalLoadPermanentCount = static_cast<int>(permanentAssets.size());
     if (permanentAssets.empty()) return CompletePermanentLoad();
-    StartLoading(ResMgr::Loader(), std::move(permanentAssets), {this, &LoadPipelineMgr::OnPermanentLoaded});
+    // A few small assets that only the loading screen waits for, in one batch: a frame between batches would
+    // only hold them back.
+    StartLoading(ResMgr::Loader(), std::move(permanentAssets), totalLoadPermanentCount,
+                 {this, &LoadPipelineMgr::OnPermanentLoaded});
 }
 
-void LoadPipelineMgr::StartLoading(const Ref<AssetLoader>& loader, AssetList assets, AssetStep step) const {
+void LoadPipelineMgr::StartLoading(const Ref<AssetLoader>& loader, AssetList assets, int batchSize,
+                                   AssetStep step) const {
     CoroutineMgr::Instance()->StartRoutine(
-        LoadInBatches(loader, std::move(assets), frameMaxLoadCount, std::move(step)));
+        LoadInBatches(loader, std::move(assets), batchSize, std::move(step)));
 }
 
 void LoadPipelineMgr::OnPreLoaded(const std::string& path, const Ref<Object>& asset) {

@@ -5,8 +5,8 @@
 
 namespace Astrolith {
 
-/// Loads lists of assets into the shared cache, a few each frame: a scene's preload, one at a time, and the
-/// permanent assets.
+/// Loads lists of assets into the shared cache: a scene's preload, one at a time and a few each frame, and
+/// the permanent assets, all in one frame.
 class LoadPipelineMgr : public BaseMgr<LoadPipelineMgr> {
 public:
     /// Takes the count delivered so far and the total.
@@ -28,7 +28,7 @@ public:
 private:
     using AssetStep = Action<const std::string&, const Ref<Object>&>;
 
-    void StartLoading(const Ref<AssetLoader>& loader, AssetList assets, AssetStep step) const;
+    void StartLoading(const Ref<AssetLoader>& loader, AssetList assets, int batchSize, AssetStep step) const;
     void OnPreLoaded(const std::string& path, const Ref<Object>& asset);
     void CompletePreLoad();
     void OnPermanentLoaded(const std::string& path, const Ref<Object>& asset);

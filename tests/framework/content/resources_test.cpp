@@ -152,15 +152,22 @@ TEST_F(ContentTest, AnEntryOfAKindThatCannotBeLoadedCountsAsDelivered) {
     EXPECT_FALSE(Logged("PreLoading Now"));
 }
 
-TEST_F(ContentTest, PermanentAssetsReachTheirManagersBeforeTheMessage) {
-    WriteAsset("Shader/text.shader", "");
-    ResMgr::Instance()->SetPermanentAssets({{"Shader/text", UAssetType::Shader}});
+TEST_F(ContentTest, PermanentAssetsReachTheirManagersBeforeTheMessageAtTheEndOfTheFrameThatAsks) {
+    // More than a preload takes in a frame.
+    AssetList shaders;
+    for (int i = 0; i < 6; ++i) {
+        WriteAsset(Format("Shader/text{0}.shader", i), "");
+        shaders.Set(Format("Shader/text{0}", i), UAssetType::Shader);
+    }
+    ResMgr::Instance()->SetPermanentAssets(shaders);
     Ref<Shader> shader;
     AppDispatcher::Instance()->AddListener(
         AppMsg::System_PermanentAssetsInitComplete,
-        {owner, [&] { shader = GraphicsMgr::Instance()->GetShader("Shader/text"); }});
+        {owner, [&] { shader = GraphicsMgr::Instance()->GetShader("Shader/text5"); }});
     ResMgr::Instance()->InitPermanentAssets();
-    EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(shader); }, 1));
+    EXPECT_FALSE(shader);
+    StepFrames(1);
+    EXPECT_TRUE(shader);
 }
 
 TEST_F(ContentTest, ASwitchOfSceneWaitsHalfASecondAndEmptiesTheDynamicCache) {
