@@ -148,7 +148,6 @@ public:
           aesIv_(Settings::Get().Text("aes_iv")),
           keepsJournal_(options.keepsJournal),
           folderLock_(options.dataFolder),
-          dice_(options.seed ? *options.seed : RandomSeed()),
           unopened_(std::move(options)),
           listener(unopened_->address, unopened_->port, unopened_->strangerSeconds, *this) {
         if (!unopened_->opensLater) Open();
@@ -157,6 +156,9 @@ public:
     void Open() {
         if (!unopened_) return;
         try {
+            // The system's generator takes milliseconds to set up, which the window's first frame does not
+            // wait for.
+            dice_.emplace(unopened_->seed ? *unopened_->seed : RandomSeed());
             data_.emplace(unopened_->assetsFolder, aesKey_, aesIv_, unopened_->checkTables);
             database_.emplace(DatabasePath(unopened_->dataFolder));
             clock_.emplace(unopened_->clock, World::LastChangeTime(*database_));
@@ -166,6 +168,7 @@ public:
             clock_.reset();
             database_.reset();
             data_.reset();
+            dice_.reset();
             throw;
         }
         unopened_.reset();
@@ -185,7 +188,7 @@ public:
     void Transact(const std::function<void(World&)>& body, const std::string& host = "", double delay = 0) {
         if (!database_) throw std::logic_error("the local server has not opened its accounts");
         const double now = clock_->Now();
-        World world({*database_, features_, *data_, dice_, online_}, TruncateToInt(now),
+        World world({*database_, features_, *data_, *dice_, online_}, TruncateToInt(now),
                     host.empty() ? listener.Host() : host);
         body(world);
         for (Outgoing& push : world.Commit()) pushes_.emplace(now + delay + push.delay, std::move(push));
@@ -439,10 +442,10 @@ private:
     const bool keepsJournal_;
     const FolderLock folderLock_;
     const Features features_;
-    Dice dice_;
     /// What `Open` reads from, until it has.
     std::optional<Options> unopened_;
     /// From `Open` on.
+    std::optional<Dice> dice_;
     std::optional<const GameData> data_;
     std::optional<Database> database_;
     std::optional<ForwardClock> clock_;
