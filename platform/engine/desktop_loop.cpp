@@ -138,6 +138,14 @@ bool AwaitWindowEvents(std::chrono::steady_clock::time_point until) {
     return false;
 }
 
+std::chrono::steady_clock::time_point NextBeat(std::chrono::steady_clock::time_point beat,
+                                               std::chrono::steady_clock::time_point now,
+                                               std::chrono::steady_clock::duration period) {
+    beat += period;
+    if (beat < now) beat += (now - beat + period - std::chrono::steady_clock::duration(1)) / period * period;
+    return beat;
+}
+
 void RunDesktopLoop() {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
@@ -150,10 +158,10 @@ void RunDesktopLoop() {
         const auto now = Clock::now();
         const Seconds elapsed = now - std::exchange(lastFrame, now);
         if (engine.runInBackground || engine.HasFocus()) engine.RunFrame(elapsed.count(), !engine.IsPaused());
-        // Frames keep to a fixed beat. After a late one the beat starts anew, without a burst to catch up,
-        // and so it does after an early one, which an answer brings.
-        nextFrame += std::chrono::duration_cast<Clock::duration>(Seconds(engine.FrameSeconds()));
-        nextFrame = std::max(nextFrame, Clock::now());
+        // Frames keep to a fixed beat, which goes on after a late one without a burst to catch up, and starts
+        // anew after an early one, which an answer brings.
+        nextFrame = NextBeat(nextFrame, Clock::now(),
+                             std::chrono::duration_cast<Clock::duration>(Seconds(engine.FrameSeconds())));
         if (engine.Rest(nextFrame)) nextFrame = Clock::now();
     }
 }

@@ -17,6 +17,13 @@ void PumpWindowEvents();
 /// window to be drawn again, as a resize does. An open window's engine rests so.
 bool AwaitWindowEvents(std::chrono::steady_clock::time_point until);
 
+/// When the frame after one that was due at `beat` begins, if that one ended at `now`: a `period` later, or,
+/// after a late frame, at the first beat still ahead. No frame is made up for, and the beat keeps its phase,
+/// so that a wait of whole frames ends on time even when a frame within it was slow.
+std::chrono::steady_clock::time_point NextBeat(std::chrono::steady_clock::time_point beat,
+                                               std::chrono::steady_clock::time_point now,
+                                               std::chrono::steady_clock::duration period);
+
 /// Runs and draws frames in real time, at the engine's target rate, until a quit is requested. Needs the open
 /// window.
 void RunDesktopLoop();

@@ -228,6 +228,22 @@ TEST_F(FrameLoopTest, ARoutineEndsWithItsOwnerItsHandleOrAnException) {
     EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("inner failure")));
 }
 
+TEST(DesktopLoopTest, AFrameAfterALateOneBeginsOnTheNextBeatStillAhead) {
+    using std::chrono::milliseconds;
+    const std::chrono::steady_clock::time_point beat;
+    struct Case {
+        milliseconds ended;
+        milliseconds next;
+    };
+    // A 10 ms beat: on time, ending on the next beat, late by a fraction, by a whole beat and by more.
+    for (const auto& [ended, next] :
+         {Case{milliseconds(4), milliseconds(10)}, Case{milliseconds(10), milliseconds(10)},
+          Case{milliseconds(13), milliseconds(20)}, Case{milliseconds(20), milliseconds(20)},
+          Case{milliseconds(41), milliseconds(50)}}) {
+        EXPECT_EQ(NextBeat(beat, beat + ended, milliseconds(10)), beat + next) << ended.count() << " ms";
+    }
+}
+
 TEST_F(FrameLoopTest, ARestDoesWorkAheadOnlyWithHalfAFrameToSpare) {
     Engine& engine = Engine::Get();
     const auto owner = SceneObject::Create("owner");
