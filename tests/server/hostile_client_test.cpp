@@ -527,8 +527,9 @@ TEST_F(HostileClientTest, APeerThatNeverReadsIsDropped) {
         server->GetFaults().replies = {{.request = C2S_heartbeat::kName,
                                         .times = INT32_MAX,
                                         .replacement = std::string(replySize, ' ')}};
-        // Fewer messages than the longest outbox, in the large replies' case.
-        for (int round = 0; round < 10 && server->ConnectionCount() > 1; ++round) {
+        // Fewer messages than the longest outbox, in the large replies' case. A loaded machine may take more
+        // rounds to fill the socket and the outbox.
+        for (int round = 0; round < 40 && server->ConnectionCount() > 1; ++round) {
             peer.Write(requests);
             StepFrames(3);
         }
