@@ -14,8 +14,10 @@
 #include "platform/engine/font.h"
 #include "platform/engine/raster/pixel_cache.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/texture.h"
 #include "platform/engine/world_pointer.h"
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/image.h"
 #include "platform/toolkit/package.h"
 #include "platform/toolkit/shape.h"
 #include "platform/toolkit/stage.h"
@@ -137,9 +139,18 @@ void UIMgr::OnDestroyed() {
 void UIMgr::PrepareAhead(const UIInfo& info) {
     if (preparedUIs_.contains({info.packageName, info.assetName})) return;
     // Pages first: each fills the screen, and the lobby is one of them.
-    const auto isPage = [](const UIInfo& view) { return view.layerType == UILayerType::Normal; };
-    unpreparedUIs_.insert(
-        isPage(info) ? std::ranges::find_if_not(unpreparedUIs_, isPage) : unpreparedUIs_.end(), info);
+    unpreparedUIs_.insert(info.layerType == UILayerType::Normal ? FirstAfterPages() : unpreparedUIs_.end(),
+                          {.info = info});
+}
+
+void UIMgr::PreparePicturesAhead(std::vector<std::string> urls) {
+    unpreparedUIs_.insert(FirstAfterPages(), {.pictures = std::move(urls)});
+}
+
+std::deque<UIMgr::Unprepared>::iterator UIMgr::FirstAfterPages() {
+    return std::ranges::find_if_not(unpreparedUIs_, [](const Unprepared& ahead) {
+        return !ahead.pictures.empty() || ahead.info.layerType == UILayerType::Normal;
+    });
 }
 
 void UIMgr::PrepareNext() {
@@ -167,7 +178,17 @@ void UIMgr::PrepareNext() {
         preparing_ = Display::Get().DrawAhead(list, !info.isNeedUIAnimation);
     };
     while (!unpreparedUIs_.empty()) {
-        const UIInfo info = unpreparedUIs_.front();
+        if (std::vector<std::string> urls = std::move(unpreparedUIs_.front().pictures); !urls.empty()) {
+            unpreparedUIs_.pop_front();
+            DrawList list(Screen::Size());
+            for (const std::string& url : urls) {
+                if (const Ref<Texture> texture = Package::FindPicture(url).texture)
+                    list.AddPicture({}, texture, Rect::At({}, texture->Size()));
+            }
+            preparing_ = Display::Get().DrawAhead(list, false);
+            return;
+        }
+        const UIInfo info = unpreparedUIs_.front().info;
         if (isPrepared(info)) {
             unpreparedUIs_.pop_front();
             continue;

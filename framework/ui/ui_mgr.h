@@ -79,6 +79,9 @@ public:
     /// its text made: pages first in the order given, then the others, those with the most to decode first,
     /// as far as the pixel cache has room. One that has opened already is left out.
     void PrepareAhead(const UIInfo& info);
+    /// Pictures that a view's own code will show, such as those of its rows, which its package does not
+    /// name: decoded between frames as the pages are, after those given before.
+    void PreparePicturesAhead(std::vector<std::string> urls);
     bool IsPreparingAhead() const { return preparing_ || !unpreparedUIs_.empty() || !surveyedUIs_.empty(); }
 
 private:
@@ -132,7 +135,13 @@ private:
     std::vector<Ref<BaseUI>> normalUIRecord;
     /// Package and component of the views that have opened or are prepared.
     std::set<std::pair<std::string, std::string>> preparedUIs_;
-    std::deque<UIInfo> unpreparedUIs_;
+    /// A view to build and draw ahead, or the pictures that a view's code will show.
+    struct Unprepared {
+        UIInfo info;
+        std::vector<std::string> pictures;
+    };
+    std::deque<Unprepared>::iterator FirstAfterPages();
+    std::deque<Unprepared> unpreparedUIs_;
     /// Built and waiting to be drawn ahead.
     using SurveyedUI = std::pair<UIInfo, DrawList>;
     std::vector<SurveyedUI> surveyedUIs_;

@@ -2,6 +2,7 @@
 
 #include "app/engagement/topic_cards/topic_card_global.h"
 #include "app/engagement/topic_cards/topic_card_model.h"
+#include "app/engagement/topic_cards/topic_card_widgets.h"
 #include "app/protocol/game_messages.h"
 #include "app/shell/account/info_model.h"
 #include "app/shell/account/preferences_mgr.h"
@@ -9,6 +10,7 @@
 #include "app/shell/messages.h"
 #include "framework/core/log/log_util.h"
 #include "framework/core/modules/module_mgr.h"
+#include "framework/ui/ui_mgr.h"
 
 namespace ProjectApp {
 namespace {
@@ -26,6 +28,13 @@ void TopicCardCtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::GetTopicCardPieces_Init, &TopicCardCtrl::InitGetTopicCardProcess);
     Listen(ctrlDispatcher, CtrlMsg::C2S_get_scratcher_award_MSG, &TopicCardCtrl::CountScratcherAward);
     Listen(ctrlDispatcher, CtrlMsg::MAINUI_OPEN, &TopicCardCtrl::ShowRateUsView);
+    Listen(ctrlDispatcher, CtrlMsg::Game_Start, &TopicCardCtrl::PrepareCardPictures);
+}
+
+void TopicCardCtrl::PrepareCardPictures() {
+    std::vector<std::string> pictures;
+    for (const Ref<TopicCardInfo>& card : model->topicCardList) pictures.push_back(CardPictureUrl(*card));
+    UIMgr::Instance()->PreparePicturesAhead(std::move(pictures));
 }
 
 void TopicCardCtrl::AddServerListener() {

@@ -38,6 +38,8 @@ class TopicCardCtrl : public BaseCtrl {
 
     void CountScratcherAward();
     void ShowRateUsView();
+    /// The cards' page shows every card's picture as soon as it opens.
+    void PrepareCardPictures();
 
     Ref<TopicCardModel> model;
     Ref<InfoModel> infoModel;

@@ -10,8 +10,12 @@
 
 namespace ProjectApp {
 
+std::string CardPictureUrl(const TopicCardInfo& card) {
+    return CommonLoadMgr::Instance()->LoadGameVellumUrl("img_" + card.cardName);
+}
+
 void ShowCardPicture(Loader& loader, const TopicCardInfo& card) {
-    loader.SetURL(CommonLoadMgr::Instance()->LoadGameVellumUrl("img_" + card.cardName));
+    loader.SetURL(CardPictureUrl(card));
 }
 
 void ShowEnergies(ProgressBar& bar, const TopicCardInfo& card, int piecesWon) {

@@ -34,6 +34,8 @@ Banner BannerOf(EnterType type) {
     }
 }
 
+constexpr const char* kPayPicture = "Sprite/scratch/entry_scratch";
+
 std::string DesignPicture(int id) {
     return Format("Sprite/scratch/{0}/img_enter", id);
 }
@@ -57,6 +59,23 @@ void ShowDailyCard(const Ref<Card>& card, const Ref<MainItemBean>& entry) {
 
 }  // namespace
 
+std::vector<std::string> RowPictures(const MainItemBean& entry) {
+    switch (entry.enterType) {
+        case EnterType::daily_rect:
+        case EnterType::claim:
+            return {DesignPicture(entry.id)};
+        case EnterType::daily_square: {
+            std::vector<std::string> pictures;
+            for (const int id : entry.dailySquareIds) pictures.push_back(DesignPicture(id));
+            return pictures;
+        }
+        case EnterType::pay:
+            return {kPayPicture};
+        default:
+            return {BannerOf(entry.enterType).picture};
+    }
+}
+
 void LeaveLobbyFor(std::uint32_t openMsg, const Arg& args) {
     UICtrlDispatcher::Instance()->Dispatch(openMsg, args);
     UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::MainUI_Close);
@@ -73,7 +92,7 @@ void NormalItemCtrl::Show(const Ref<MainItemBean>& entry) {
 
 void PaySquareItemCtrl::Show(const Ref<MainItemBean>&) {
     ShowGiftSwitch(*ui->item_win);
-    ui->item_bg->SetURL("Sprite/scratch/entry_scratch");
+    ui->item_bg->SetURL(kPayPicture);
     ui->text_pay_value->SetText(ToText(CommonGlobal::Instance()->ConfData()->pay_scratcher_price));
     ui->onClick.Set([] {
         LogUtil::Log("点击了购买类刮刮乐");

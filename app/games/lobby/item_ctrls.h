@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/games/lobby/main_item_bean.h"
 #include "app/ui_bindings/G001_main/bindings.h"
@@ -18,6 +20,8 @@ struct S2C_add_game_cnt;
 
 /// Opens a page and closes the lobby, in that order, so that the lobby stays on the back stack.
 void LeaveLobbyFor(std::uint32_t openMsg, const Arg& args = {});
+/// The pictures that the row of an entry shows.
+std::vector<std::string> RowPictures(const MainItemBean& entry);
 
 /// The controller of one row of the lobby. Its data is a `MainItemBean`.
 template <class Row>

@@ -11,6 +11,7 @@
 #include "framework/core/log/log_util.h"
 #include "framework/core/modules/module_mgr.h"
 #include "framework/net/ws_net_dispatcher.h"
+#include "framework/ui/ui_mgr.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/random.h"
 #include "platform/toolkit/scroll_pane.h"
@@ -106,6 +107,13 @@ void MainUI::refreshList() {
 }
 
 std::vector<MainItemBean> MainUI::Entries() const {
+    return EntriesFor(finishIds, leftDailySquareIds,
+                      hasClaimScratcher ? std::optional(getClaimId()) : std::nullopt);
+}
+
+std::vector<MainItemBean> MainUI::EntriesFor(const ListRef<int>& finishIds,
+                                             const std::vector<int>& leftDailySquareIds,
+                                             std::optional<int> claimId) {
     std::vector<MainItemBean> entries;
     for (const int id : dailyRectId) {
         if (!Holds(ItemsOf(finishIds), id)) entries.emplace_back(id, EnterType::daily_rect);
@@ -121,7 +129,7 @@ std::vector<MainItemBean> MainUI::Entries() const {
             entries.emplace_back(std::vector{id}, EnterType::daily_square);
         }
     }
-    if (hasClaimScratcher) entries.emplace_back(getClaimId(), EnterType::claim);
+    if (claimId) entries.emplace_back(*claimId, EnterType::claim);
     entries.emplace_back(1, EnterType::pay);
     return entries;
 }
@@ -155,6 +163,16 @@ int MainUI::getClaimId() const {
 
 void MainUICtrl::OnInit() {
     infoModel = ModuleMgr::Instance()->GetModel<InfoModel>();
+    // The rows that the lobby shows first on a day when no card has been scratched yet, as the start draws
+    // it: their pictures are set by the rows' code.
+    constexpr std::size_t kRowsInView = 6;
+    const std::vector<MainItemBean> entries =
+        MainUI::EntriesFor(nullptr, {dailySquareId.begin(), dailySquareId.end()}, std::nullopt);
+    std::vector<std::string> pictures;
+    for (std::size_t row = 0; row < std::min(kRowsInView, entries.size()); ++row) {
+        for (std::string& picture : RowPictures(entries[row])) pictures.push_back(std::move(picture));
+    }
+    UIMgr::Instance()->PreparePicturesAhead(std::move(pictures));
 }
 
 void MainUICtrl::AddListener() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/games/lobby/main_item_bean.h"
@@ -19,6 +20,11 @@ public:
     /// Takes what the record says about the cards, and builds the list again.
     void InitData(const S2C_info_data& data);
     void UpdateGoldenEggs(const GoldenEgg& goldenEgg);
+    /// The rows from the top, without the designs scratched today, with the double rows' designs that are
+    /// left, and with the claim card of that design, if there is one.
+    static std::vector<MainItemBean> EntriesFor(const ListRef<int>& finishIds,
+                                                const std::vector<int>& leftDailySquareIds,
+                                                std::optional<int> claimId);
 
 private:
     void SetUIInfo(UIInfo& info) override;

@@ -364,8 +364,9 @@ TEST_F(UIMgrTest, LiftedWidgetsKeepTheirPlaceAndReturnInOrder) {
 }
 
 TEST_F(UIMgrTest, ViewsThatMayOpenArePreparedBetweenFramesPagesFirstAndNotWhileOneCloses) {
-    // The fair's picture is the largest, so of the views that are no page it is prepared first.
-    for (const auto& [shop, side] : {std::pair{"Shop", 40}, {"Mall", 40}, {"Fair", 200}}) {
+    // The fair's picture is the largest, so of the views that are no page it is prepared first. The cart's
+    // is one that a view's code shows.
+    for (const auto& [shop, side] : {std::pair{"Shop", 40}, {"Mall", 40}, {"Fair", 200}, {"Cart", 40}}) {
         WriteAsset("UI/" + std::string(shop) + "/ground.png",
                    TextOf(Texture::Create(side, side, {0, 1, 0})->EncodePng()));
         WriteAsset("UI/" + std::string(shop) + "/package.xml",
@@ -392,6 +393,8 @@ TEST_F(UIMgrTest, ViewsThatMayOpenArePreparedBetweenFramesPagesFirstAndNotWhileO
     ui->PrepareAhead({.packageName = "Mall", .assetName = "shop", .layerType = UILayerType::Top});
     ui->PrepareAhead({.packageName = "Fair", .assetName = "shop", .layerType = UILayerType::Top});
     ui->PrepareAhead({.packageName = "Shop", .assetName = "shop"});
+    Package::Add("UI/Cart");
+    ui->PreparePicturesAhead({"ui://Cart/ground"});
     Open({.layerType = UILayerType::Top, .isNeedUIAnimation = true})->Close();
     Engine::Get().RunIdleStep();
     EXPECT_FALSE(Package::IsLoaded("Shop")) << "a view shrinks";
@@ -401,11 +404,12 @@ TEST_F(UIMgrTest, ViewsThatMayOpenArePreparedBetweenFramesPagesFirstAndNotWhileO
     EXPECT_TRUE(Package::IsLoaded("Shop"));
     EXPECT_FALSE(Package::IsLoaded("Mall")) << "the page comes first";
     for (int frame = 0; frame < 100 && !isDecoded("Mall") && !isDecoded("Fair"); ++frame) restOneFrame();
+    EXPECT_TRUE(isDecoded("Cart")) << "as pages are";
     EXPECT_TRUE(isDecoded("Fair"));
     EXPECT_FALSE(isDecoded("Mall")) << "the fair has more to decode";
     for (int frame = 0; frame < 100 && ui->IsPreparingAhead(); ++frame) restOneFrame();
     EXPECT_FALSE(ui->IsPreparingAhead());
-    for (const char* shop : {"Shop", "Mall", "Fair"}) EXPECT_TRUE(isDecoded(shop)) << shop;
+    for (const char* shop : {"Shop", "Mall", "Fair", "Cart"}) EXPECT_TRUE(isDecoded(shop)) << shop;
 }
 
 TEST_F(UIMgrTest, ANewManagerStartsOnAnEmptyStage) {
