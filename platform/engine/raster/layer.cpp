@@ -214,8 +214,10 @@ PixelRect Layer::OpaqueArea() const {
             const PixelRect& core = bitmap->OpaqueCore();
             return {target.x + core.x, target.y + core.y, core.width, core.height};
         }
-        case Method::Stretch:
-            return bitmap->OpaqueCore() == bitmap->Area() ? target : PixelRect{};
+        case Method::Stretch: {
+            const PixelRect core = Stretcher::Within(*bitmap, across, down, bitmap->OpaqueCore());
+            return {target.x + core.x, target.y + core.y, core.width, core.height};
+        }
         case Method::Sample:
             break;
     }

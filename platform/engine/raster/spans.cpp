@@ -160,6 +160,29 @@ std::vector<Stretcher::Tap> Stretcher::MapAxis(int sourceLength, const AxisStret
     return taps;
 }
 
+std::pair<int, int> Stretcher::RunWithin(int sourceLength, const AxisStretch& axis, int begin, int end) {
+    // A share of nothing takes nothing from the second pixel.
+    const auto inside = [=](const Tap& tap) {
+        return tap.first >= begin && tap.first < end && (tap.share == 0 || tap.second < end);
+    };
+    const std::vector<Tap> taps = MapAxis(sourceLength, axis, 0, axis.length);
+    std::pair<int, int> longest;
+    for (int at = 0, first = 0; at <= axis.length; ++at) {
+        if (at < axis.length && inside(taps[static_cast<std::size_t>(at)])) continue;
+        if (at - first > longest.second - longest.first) longest = {first, at};
+        first = at + 1;
+    }
+    return longest;
+}
+
+PixelRect Stretcher::Within(const Bitmap& source, const AxisStretch& across, const AxisStretch& down,
+                            const PixelRect& area) {
+    if (area.IsEmpty()) return {};
+    const auto [left, right] = RunWithin(source.Width(), across, area.x, area.Right());
+    const auto [top, bottom] = RunWithin(source.Height(), down, area.y, area.Bottom());
+    return {left, top, right - left, bottom - top};
+}
+
 void Stretcher::Row(int y, Pixel* out) {
     const Tap tap = rows_[static_cast<std::size_t>(y - part_.y)];
     const Pixel* row = source_.Row(tap.first);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/geometry.h"
@@ -49,6 +50,11 @@ public:
     /// Writes the `part.width` pixels of row `y` of the result.
     void Row(int y, Pixel* out);
 
+    /// The pixels of the whole result that mix nothing but pixels of `area` of the source: the longest such
+    /// run of each axis.
+    static PixelRect Within(const Bitmap& source, const AxisStretch& across, const AxisStretch& down,
+                            const PixelRect& area);
+
 private:
     /// The two source pixels that one pixel of the result mixes, and the second's share of 256.
     struct Tap {
@@ -57,6 +63,8 @@ private:
         std::uint32_t share;
     };
     static std::vector<Tap> MapAxis(int sourceLength, const AxisStretch& axis, int from, int count);
+    /// From where to where the result's pixels of one axis read only the source's from `begin` to `end`.
+    static std::pair<int, int> RunWithin(int sourceLength, const AxisStretch& axis, int begin, int end);
 
     const Bitmap& source_;
     PixelRect part_;

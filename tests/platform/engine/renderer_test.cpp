@@ -230,6 +230,57 @@ TEST_F(RendererTest, WhatOpaqueLayersCoverIsLeftUnpaintedWithoutChangingAPixel) 
     }
 }
 
+TEST_F(RendererTest, AStretchedPictureHidesWhatLiesBehindItsOpaqueMiddle) {
+    // A translucent frame around an opaque middle, from a file, so that it is stretched on the way at a size
+    // that it is drawn at for the first time.
+    const Ref<Texture> panel = [] {
+        const Ref<Texture> written = Texture::Create(12, 12, kBlue.WithAlpha(0.5f));
+        written->Fill({3, 3, 6, 6}, kGreen);
+        written->Apply();
+        return Texture::Decode(written->EncodePng());
+    }();
+    const struct {
+        const char* name;
+        Paint paint;
+        Rect rect;
+        PictureStyle style;
+        bool hides;
+    } cases[] = {
+        {"nine-slice", {}, {10, 10, 80, 80}, {.slices = {3, 3, 3, 3}}, true},
+        {"flipped, with borders of their own",
+         {},
+         {10, 10, 80, 80},
+         {.slices = {4, 2, 2, 4}, .flipX = true, .flipY = true},
+         true},
+        {"stretched whole", {Matrix::Scaling({1.5f, 1.5f})}, {5, 5, 55, 55}, {}, true},
+        {"borders that do not fit", {}, {30, 10, 5, 80}, {.slices = {4, 4, 4, 4}}, false},
+        {"seen through",
+         {.tint = Color::White().WithAlpha(0.9f)},
+         {10, 10, 80, 80},
+         {.slices = {3, 3, 3, 3}},
+         false},
+    };
+    int side = 10;
+    for (const auto& [name, paint, rect, style, hides] : cases) {
+        // A picture of its own, which no other case has decoded.
+        const Ref<Texture> hidden = Texture::Decode(Texture::Create(side++, 10, kRed)->EncodePng());
+        list.Reset(kScreen.Size());
+        list.AddPicture({}, framed, kScreen);
+        list.AddPicture({}, hidden, {40, 40, 20, 20});
+        list.AddPicture(paint, panel, rect, style);
+        Renderer painted;
+        painted.Draw(list, 100, 100);
+        EXPECT_EQ(!hidden->DecodingAhead(0), !hides) << name << ": a hidden picture is never decoded";
+
+        Bitmap whole(100, 100, 0xff000000);
+        LayerMaker layers;
+        layers.BeginFrame();
+        for (const DrawCommand& command : list.Sorted())
+            layers.Make(command, command.paint.transform).PaintOn(whole, whole.Area());
+        EXPECT_EQ(LargestDifference(painted.Frame(), whole), 0) << name;
+    }
+}
+
 TEST_F(RendererTest, SurvivesAbsurdGeometry) {
     constexpr float infinity = std::numeric_limits<float>::infinity();
     Draw([] {});
