@@ -13,6 +13,7 @@ namespace {
 using Quad = std::uint32_t __attribute__((vector_size(16)));
 using Words = std::uint16_t __attribute__((vector_size(16)));
 using Channels = std::uint8_t __attribute__((vector_size(16)));
+using Pairs = std::uint64_t __attribute__((vector_size(16)));
 
 constexpr int kQuad = 4;
 
@@ -124,10 +125,17 @@ Stretcher::Stretcher(const Bitmap& source, const AxisStretch& across, const Axis
                      const PixelRect& part)
     : source_(source),
       part_(part),
-      // Three more than needed, so that the last quad of a row has taps for all of its lanes.
-      columns_(MapAxis(source.Width(), across, part.x, part.width + kQuad - 1)),
       rows_(MapAxis(source.Height(), down, part.y, part.height)),
-      mixedRow_(static_cast<std::size_t>(source.Width())) {}
+      mixedRow_(static_cast<std::size_t>(source.Width()) + 1) {
+    // Three more than needed, so that the last quad of a row has taps for all of its lanes.
+    const std::vector<Tap> columns = MapAxis(source.Width(), across, part.x, part.width + kQuad - 1);
+    firstColumns_.reserve(columns.size());
+    columnShares_.reserve(columns.size());
+    for (const Tap& tap : columns) {
+        firstColumns_.push_back(tap.first);
+        columnShares_.push_back(tap.share);
+    }
+}
 
 std::vector<Stretcher::Tap> Stretcher::MapAxis(int sourceLength, const AxisStretch& axis, int from,
                                                int count) {
@@ -154,8 +162,7 @@ std::vector<Stretcher::Tap> Stretcher::MapAxis(int sourceLength, const AxisStret
         const float center = static_cast<float>(std::min(from + i, axis.length - 1)) + 0.5f;
         const float at = toSource(axis.flip ? length - center : center) - 0.5f;
         const int fixed = at > 0 ? static_cast<int>(std::min(at, source - 1) * 256 + 0.5f) : 0;
-        taps[static_cast<std::size_t>(i)] = {fixed >> 8, std::min((fixed >> 8) + 1, sourceLength - 1),
-                                             static_cast<std::uint32_t>(fixed & 255)};
+        taps[static_cast<std::size_t>(i)] = {fixed >> 8, static_cast<std::uint32_t>(fixed & 255)};
     }
     return taps;
 }
@@ -163,7 +170,7 @@ std::vector<Stretcher::Tap> Stretcher::MapAxis(int sourceLength, const AxisStret
 std::pair<int, int> Stretcher::RunWithin(int sourceLength, const AxisStretch& axis, int begin, int end) {
     // A share of nothing takes nothing from the second pixel.
     const auto inside = [=](const Tap& tap) {
-        return tap.first >= begin && tap.first < end && (tap.share == 0 || tap.second < end);
+        return tap.first >= begin && tap.first < end && (tap.share == 0 || tap.first + 1 < end);
     };
     const std::vector<Tap> taps = MapAxis(sourceLength, axis, 0, axis.length);
     std::pair<int, int> longest;
@@ -185,21 +192,28 @@ PixelRect Stretcher::Within(const Bitmap& source, const AxisStretch& across, con
 
 void Stretcher::Row(int y, Pixel* out) {
     const Tap tap = rows_[static_cast<std::size_t>(y - part_.y)];
+    const int left = std::min(firstColumns_.front(), firstColumns_.back());
+    // Past the second pixel of the last pair, which lies outside the row for the last pixel of the source.
+    const int end = std::max(firstColumns_.front(), firstColumns_.back()) + 2;
     const Pixel* row = source_.Row(tap.first);
-    if (tap.share != 0) {
-        const int left = std::min(columns_.front().first, columns_.back().first);
-        const int right = std::max(columns_.front().second, columns_.back().second);
+    if (tap.share != 0 || end > source_.Width()) {
         const Pixel* upper = row + left;
-        const Pixel* lower = source_.Row(tap.second) + left;
-        ByQuads(mixedRow_.data() + left, right - left + 1,
+        const Pixel* lower = source_.Row(std::min(tap.first + 1, source_.Height() - 1)) + left;
+        ByQuads(mixedRow_.data() + left, std::min(end, source_.Width()) - left,
                 [=](int x, int n) { return Mix(Load(upper + x, n), Load(lower + x, n), Spread(tap.share)); });
         row = mixedRow_.data();
     }
-    ByQuads(out, part_.width, [row, columns = columns_.data()](int x, int) {
-        const Tap* t = columns + x;
-        return Mix(Quad{row[t[0].first], row[t[1].first], row[t[2].first], row[t[3].first]},
-                   Quad{row[t[0].second], row[t[1].second], row[t[2].second], row[t[3].second]},
-                   Quad{t[0].share, t[1].share, t[2].share, t[3].share});
+    const auto pair = [row, firsts = firstColumns_.data()](int x) {
+        std::uint64_t two;
+        std::memcpy(&two, row + firsts[x], sizeof two);
+        return two;
+    };
+    ByQuads(out, part_.width, [pair, shares = columnShares_.data()](int x, int) {
+        // The two pixels that each column mixes lie side by side.
+        const Quad low = Quad(Pairs{pair(x), pair(x + 1)});
+        const Quad high = Quad(Pairs{pair(x + 2), pair(x + 3)});
+        return Mix(__builtin_shufflevector(low, high, 0, 2, 4, 6),
+                   __builtin_shufflevector(low, high, 1, 3, 5, 7), Load(shares + x, kQuad));
     });
 }
 

@@ -56,10 +56,10 @@ public:
                             const PixelRect& area);
 
 private:
-    /// The two source pixels that one pixel of the result mixes, and the second's share of 256.
+    /// The first of the two neighbouring source pixels that one pixel of the result mixes, and the second's
+    /// share of 256. The last source pixel comes with a share of 0.
     struct Tap {
         int first;
-        int second;
         std::uint32_t share;
     };
     static std::vector<Tap> MapAxis(int sourceLength, const AxisStretch& axis, int from, int count);
@@ -68,8 +68,11 @@ private:
 
     const Bitmap& source_;
     PixelRect part_;
-    std::vector<Tap> columns_;
+    /// The taps of the columns, apart, so that four shares are read at once.
+    std::vector<int> firstColumns_;
+    std::vector<std::uint32_t> columnShares_;
     std::vector<Tap> rows_;
+    /// Room for the pixel after the last, which is read but given no share.
     std::vector<Pixel> mixedRow_;
 };
 
