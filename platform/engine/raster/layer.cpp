@@ -214,10 +214,8 @@ PixelRect Layer::OpaqueArea() const {
             const PixelRect& core = bitmap->OpaqueCore();
             return {target.x + core.x, target.y + core.y, core.width, core.height};
         }
-        case Method::Stretch: {
-            const PixelRect core = Stretcher::Within(*bitmap, across, down, bitmap->OpaqueCore());
-            return {target.x + core.x, target.y + core.y, core.width, core.height};
-        }
+        case Method::Stretch:
+            return stretchedCore;
         case Method::Sample:
             break;
     }
@@ -246,8 +244,32 @@ void Layer::PaintOn(Bitmap& frame, const PixelRect& clip) const {
                 CopyRow(frameRow(y), *bitmap, y, part.x, part.Right(), shading);
             break;
         case Method::Stretch: {
-            Stretcher stretcher(*bitmap, across, down, part);
-            blendRows([&](int y, Pixel* row) { stretcher.Row(y, row); });
+            const auto stretch = [&](const PixelRect& piece, bool isOpaque) {
+                if (piece.IsEmpty()) return;
+                const PixelRect inTarget{piece.x - target.x, piece.y - target.y, piece.width, piece.height};
+                Stretcher stretcher(*bitmap, across, down, inTarget);
+                std::vector<Pixel> row(isOpaque ? 0 : static_cast<std::size_t>(piece.width));
+                for (int y = inTarget.y; y < inTarget.Bottom(); ++y) {
+                    Pixel* to = frame.Row(target.y + y) + piece.x;
+                    if (isOpaque) {
+                        stretcher.Row(y, to);
+                    } else {
+                        stretcher.Row(y, row.data());
+                        BlendSpan(to, row.data(), piece.width, shading);
+                    }
+                }
+            };
+            // What is opaque hides the frame, so it goes in without blending.
+            const PixelRect core = shading.IsPlain() ? stretchedCore.Intersection(area) : PixelRect{};
+            if (core.IsEmpty()) {
+                stretch(area, false);
+                break;
+            }
+            stretch(core, true);
+            stretch({area.x, area.y, area.width, core.y - area.y}, false);
+            stretch({area.x, core.Bottom(), area.width, area.Bottom() - core.Bottom()}, false);
+            stretch({area.x, core.y, core.x - area.x, core.height}, false);
+            stretch({core.Right(), core.y, area.Right() - core.Right(), core.height}, false);
             break;
         }
         case Method::Sample:
@@ -290,11 +312,14 @@ Layer LayerMaker::MakePicture(const DrawCommand& command, const Matrix& transfor
         const auto isNoted = [&](const Unkept& entry) { return entry.key == fit.key; };
         if (texture.Version() == 0 && std::ranges::none_of(unkept_, isNoted))
             unkept_.push_back({fit.key, command, transform});
+        auto pixels = source();
+        const PixelRect core = Stretcher::Within(*pixels, fit.across, fit.down, pixels->OpaqueCore());
         return {.method = Method::Stretch,
                 .target = print.target,
-                .bitmap = source(),
+                .bitmap = std::move(pixels),
                 .across = fit.across,
-                .down = fit.down};
+                .down = fit.down,
+                .stretchedCore = {print.target.x + core.x, print.target.y + core.y, core.width, core.height}};
     }
     return Placing(KeepIfSteady(fit.key, MadeAtSize(fit, texture)), print);
 }

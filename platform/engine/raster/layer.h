@@ -33,6 +33,8 @@ struct Layer {
     std::shared_ptr<const Bitmap> bitmap;
     AxisStretch across;
     AxisStretch down;
+    /// The pixels of the frame where a stretched `bitmap` mixes nothing but its opaque core.
+    PixelRect stretchedCore;
     Matrix toBitmap;
     /// Text borrowed from another size: it is to be drawn again once it has come to rest.
     bool provisional = false;

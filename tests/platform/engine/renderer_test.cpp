@@ -40,6 +40,15 @@ int LargestDifference(const Bitmap& a, const Bitmap& b) {
     return largest;
 }
 
+/// A translucent frame around an opaque middle, from a file, so that it is stretched on the way at a size
+/// that it is drawn at for the first time.
+Ref<Texture> Panel() {
+    const Ref<Texture> written = Texture::Create(12, 12, kBlue.WithAlpha(0.5f));
+    written->Fill({3, 3, 6, 6}, kGreen);
+    written->Apply();
+    return Texture::Decode(written->EncodePng());
+}
+
 class RendererTest : public EngineTest {
 protected:
     RendererTest() {
@@ -231,14 +240,7 @@ TEST_F(RendererTest, WhatOpaqueLayersCoverIsLeftUnpaintedWithoutChangingAPixel) 
 }
 
 TEST_F(RendererTest, AStretchedPictureHidesWhatLiesBehindItsOpaqueMiddle) {
-    // A translucent frame around an opaque middle, from a file, so that it is stretched on the way at a size
-    // that it is drawn at for the first time.
-    const Ref<Texture> panel = [] {
-        const Ref<Texture> written = Texture::Create(12, 12, kBlue.WithAlpha(0.5f));
-        written->Fill({3, 3, 6, 6}, kGreen);
-        written->Apply();
-        return Texture::Decode(written->EncodePng());
-    }();
+    const Ref<Texture> panel = Panel();
     const struct {
         const char* name;
         Paint paint;
@@ -278,6 +280,42 @@ TEST_F(RendererTest, AStretchedPictureHidesWhatLiesBehindItsOpaqueMiddle) {
         for (const DrawCommand& command : list.Sorted())
             layers.Make(command, command.paint.transform).PaintOn(whole, whole.Area());
         EXPECT_EQ(LargestDifference(painted.Frame(), whole), 0) << name;
+    }
+}
+
+TEST_F(RendererTest, APictureStretchedOnTheWayLooksAsItDoesOnceKept) {
+    const Ref<Texture> panel = Panel();
+    const struct {
+        const char* name;
+        Paint paint;
+        PictureStyle style;
+    } cases[] = {
+        {"nine-slice", {}, {.slices = {3, 3, 3, 3}}},
+        {"flipped", {}, {.slices = {4, 2, 2, 4}, .flipX = true, .flipY = true}},
+        {"stretched whole", {}, {}},
+        {"seen through", {.tint = Color::White().WithAlpha(0.6f)}, {.slices = {3, 3, 3, 3}}},
+        {"tinted grey", {.tint = {1, 0.5f, 0.8f}, .grey = true}, {.slices = {3, 3, 3, 3}}},
+        {"additive", {.additive = true}, {.slices = {3, 3, 3, 3}}},
+    };
+    float width = 60;
+    for (const auto& [name, paint, style] : cases) {
+        // A veil over all that changes, so that the picture is drawn anew in each frame: at a size that is
+        // new, then kept, then from what was kept.
+        const auto scene = [&](float veil) {
+            list.Reset(kScreen.Size());
+            list.AddPicture({}, framed, kScreen);
+            list.AddPicture(paint, panel, {7, 9, width, 71}, style);
+            list.AddShape({}, kScreen, {kRed.WithAlpha(veil)});
+        };
+        scene(0.25f);
+        renderer.Draw(list, 100, 100);
+        const Bitmap onTheWay = renderer.Frame();
+        scene(0.5f);
+        renderer.Draw(list, 100, 100);
+        scene(0.25f);
+        renderer.Draw(list, 100, 100);
+        EXPECT_EQ(LargestDifference(renderer.Frame(), onTheWay), 0) << name;
+        ++width;
     }
 }
 
