@@ -272,12 +272,14 @@ void Layer::PaintOn(Bitmap& frame, const PixelRect& clip) const {
             stretch({core.Right(), core.y, area.Right() - core.Right(), core.height}, false);
             break;
         }
-        case Method::Sample:
+        case Method::Sample: {
+            Sampler sampler(*bitmap);
             blendRows([&](int y, Pixel* row) {
                 const Vec2 center{static_cast<float>(area.x) + 0.5f, static_cast<float>(target.y + y) + 0.5f};
-                SampleSpan(*bitmap, toBitmap.Apply(center), {toBitmap.a, toBitmap.b}, part.width, row);
+                sampler.Span(toBitmap.Apply(center), {toBitmap.a, toBitmap.b}, part.width, row);
             });
             break;
+        }
     }
 }
 

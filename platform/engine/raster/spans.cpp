@@ -231,7 +231,19 @@ void ConvertRgbaSpan(const std::uint8_t* rgba, int count, Pixel* out) {
     for (; x < count; ++x) convert(x, 1);
 }
 
-void SampleSpan(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out) {
+namespace {
+
+/// Where the clear pixels that stand for what lies outside come in a sampler's mixed row, and where its
+/// column 0 does.
+constexpr std::int64_t kOutside = 0;
+constexpr std::int64_t kColumnZero = 3;
+
+}  // namespace
+
+Sampler::Sampler(const Bitmap& source)
+    : source_(source), mixedRow_(static_cast<std::size_t>(source.Width() + kColumnZero + 1)) {}
+
+void Sampler::Span(Vec2 start, Vec2 step, int count, Pixel* out) {
     const auto toFixed = [](float value) {
         return static_cast<std::int64_t>(std::fmin(std::fmax(value, -1e9f), 1e9f) * 65536);
     };
@@ -239,6 +251,8 @@ void SampleSpan(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* o
     std::int64_t v = toFixed(start.y - 0.5f);
     const std::int64_t du = toFixed(step.x);
     const std::int64_t dv = toFixed(step.y);
+    if (dv == 0 && count > 0) return AlongRow(u, v, du, count, out);
+    const Bitmap& source = source_;
     const Pixel* pixels = source.Row(0);
     const std::int64_t width = source.Width();
     const std::int64_t height = source.Height();
@@ -262,6 +276,45 @@ void SampleSpan(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* o
         const Quad two = Mix(four, Quad{four[2], four[3], four[2], four[3]}, Spread(v >> 8 & 255));
         *out = Mix(two, Spread(two[1]), Spread(u >> 8 & 255))[0];
     }
+}
+
+void Sampler::AlongRow(std::int64_t u, std::int64_t v, std::int64_t du, int count, Pixel* out) {
+    const std::int64_t width = source_.Width();
+    const std::int64_t height = source_.Height();
+    const std::int64_t y = v >> 16;
+    if (y < -1 || y >= height) {
+        std::fill_n(out, count, 0);
+        return;
+    }
+
+    // The columns that the span mixes, within the bitmap.
+    const std::int64_t last = u + du * (count - 1);
+    const std::int64_t left = std::max<std::int64_t>(std::min(u, last) >> 16, 0);
+    const std::int64_t right = std::min((std::max(u, last) >> 16) + 1, width - 1);
+    if (left <= right) {
+        const Pixel* upper = y >= 0 ? source_.Row(static_cast<int>(y)) + left : nullptr;
+        const Pixel* lower = y + 1 < height ? source_.Row(static_cast<int>(y + 1)) + left : nullptr;
+        const Quad share = Spread(static_cast<std::uint32_t>(v >> 8 & 255));
+        ByQuads(mixedRow_.data() + kColumnZero + left, static_cast<int>(right - left + 1), [=](int x, int n) {
+            return Mix(upper ? Load(upper + x, n) : Quad{}, lower ? Load(lower + x, n) : Quad{}, share);
+        });
+    }
+
+    const auto pair = [row = mixedRow_.data(), width](std::int64_t at) {
+        const std::int64_t x = at >> 16;
+        std::uint64_t two;
+        std::memcpy(&two, row + (x >= -1 && x < width ? x + kColumnZero : kOutside), sizeof two);
+        return two;
+    };
+    ByQuads(out, count, [=](int x, int) {
+        const std::int64_t at[] = {u + du * x, u + du * (x + 1), u + du * (x + 2), u + du * (x + 3)};
+        const Quad low = Quad(Pairs{pair(at[0]), pair(at[1])});
+        const Quad high = Quad(Pairs{pair(at[2]), pair(at[3])});
+        const auto share = [](std::int64_t at) { return static_cast<std::uint32_t>(at >> 8 & 255); };
+        return Mix(__builtin_shufflevector(low, high, 0, 2, 4, 6),
+                   __builtin_shufflevector(low, high, 1, 3, 5, 7),
+                   Quad{share(at[0]), share(at[1]), share(at[2]), share(at[3])});
+    });
 }
 
 }  // namespace platform

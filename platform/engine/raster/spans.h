@@ -79,7 +79,22 @@ private:
 /// From red, green, blue and alpha bytes, which may be the memory of `out` itself.
 void ConvertRgbaSpan(const std::uint8_t* rgba, int count, Pixel* out);
 
-/// Smoothly samples `source`, which is clear outside, at `start` and each `step` further, in source pixels.
-void SampleSpan(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out);
+/// Smoothly samples a bitmap, which is clear outside.
+class Sampler {
+public:
+    explicit Sampler(const Bitmap& source);
+
+    /// Writes `count` pixels, at `start` and each `step` further, in source pixels.
+    void Span(Vec2 start, Vec2 step, int count, Pixel* out);
+
+private:
+    /// A span that keeps to one row, four pixels at a time. `u` and `v` are in 16 fixed bits.
+    void AlongRow(std::int64_t u, std::int64_t v, std::int64_t du, int count, Pixel* out);
+
+    const Bitmap& source_;
+    /// One row mixed with the next, from column -1 to the width, after two clear pixels that stand for
+    /// what lies further out.
+    std::vector<Pixel> mixedRow_;
+};
 
 }  // namespace platform

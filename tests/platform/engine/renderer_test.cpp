@@ -9,6 +9,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/raster/picture_file.h"
 #include "platform/engine/raster/pixel_cache.h"
+#include "platform/engine/raster/spans.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/texture.h"
 #include "tests/support/engine_test.h"
@@ -316,6 +317,30 @@ TEST_F(RendererTest, APictureStretchedOnTheWayLooksAsItDoesOnceKept) {
         renderer.Draw(list, 100, 100);
         EXPECT_EQ(LargestDifference(renderer.Frame(), onTheWay), 0) << name;
         ++width;
+    }
+}
+
+TEST_F(RendererTest, ASpanAlongARowIsSampledAsAnyOther) {
+    // Pixels that differ from each neighbour, translucent in places.
+    Bitmap picture(13, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 13; ++x)
+            picture.Row(y)[x] = ToPixel({x / 13.0f, y / 5.0f, (x * y % 7) / 6.0f, x % 3 ? 1.0f : 0.4f});
+    }
+    Sampler sampler(picture);
+    // On and off the picture, forwards and backwards, enlarged and reduced.
+    for (const float y : {-1.2f, -0.6f, 0.3f, 2.5f, 4.7f, 5.4f}) {
+        for (const float x : {-20.0f, -1.3f, 0.5f, 6.2f, 12.9f, 14.0f}) {
+            for (const float step : {0.37f, 1.0f, 2.6f, -0.45f}) {
+                // One that drifts down by less than a 256th of a pixel in its length is sampled another way.
+                const Vec2 start{x, std::floor(y * 256) / 256 + 1.0f / 512};
+                std::vector<Pixel> along(39);
+                std::vector<Pixel> drifting(39);
+                sampler.Span(start, {step, 0}, 39, along.data());
+                sampler.Span(start, {step, 1.0f / 65536}, 39, drifting.data());
+                EXPECT_EQ(along, drifting) << x << ", " << y << " by " << step;
+            }
+        }
     }
 }
 
