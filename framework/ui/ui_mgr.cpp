@@ -18,12 +18,23 @@
 #include "platform/engine/world_pointer.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/list.h"
 #include "platform/toolkit/package.h"
 #include "platform/toolkit/shape.h"
 #include "platform/toolkit/stage.h"
 
 namespace Astrolith {
 namespace {
+
+/// Rows as a preview of the package shows them, which come close to those that the view's code will show.
+void FillListsAhead(const Ref<Widget>& widget) {
+    if (const Ref<List> list = widget.As<List>(); list && list->GetOptions().item) {
+        list->SetItemCount(list->GetOptions().previewCount);
+    }
+    if (const Ref<Panel> panel = widget.As<Panel>()) {
+        for (const Ref<Widget>& child : panel->Children()) FillListsAhead(child);
+    }
+}
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kAnimationSeconds = 0.3f;
@@ -222,6 +233,7 @@ std::optional<DrawList> UIMgr::DrawnAlone(const UIInfo& info) {
     const Ref<Panel> root = Package::Create(info.packageName, info.assetName).As<Panel>();
     if (!root) return std::nullopt;
     root->SetSize(Stage::Get().Root()->Size());
+    FillListsAhead(root);
     DrawList list(Screen::Size());
     Stage::Get().DrawAlone(*root, list);
     return list;

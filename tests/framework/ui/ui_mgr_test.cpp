@@ -376,6 +376,14 @@ TEST_F(UIMgrTest, ViewsThatMayOpenArePreparedBetweenFramesPagesFirstAndNotWhileO
                        "name='bg' src='ground' box='0 0 * *'/></component>"
                        "</package>");
     }
+    // The deli shows its picture only in the rows of a list, which a preview fills.
+    WriteAsset("UI/Deli/ground.png", TextOf(Texture::Create(40, 40, {0, 1, 0})->EncodePng()));
+    WriteAsset(
+        "UI/Deli/package.xml",
+        "<package id='Deli0000'><picture name='ground'/>"
+        "<component name='row' size='100 100'><image name='bg' src='ground' box='0 0 * *'/></component>"
+        "<component name='shop' size='720 1280'><list name='rows' item='row' box='0 0 * *'/></component>"
+        "</package>");
     const auto isDecoded = [](const std::string& shop) {
         return Package::IsLoaded(shop) &&
                PixelCache::Get().Find(Package::FindPicture("ui://" + shop + "/ground").texture->Id());
@@ -392,6 +400,7 @@ TEST_F(UIMgrTest, ViewsThatMayOpenArePreparedBetweenFramesPagesFirstAndNotWhileO
     other->Close();
     ui->PrepareAhead({.packageName = "Mall", .assetName = "shop", .layerType = UILayerType::Top});
     ui->PrepareAhead({.packageName = "Fair", .assetName = "shop", .layerType = UILayerType::Top});
+    ui->PrepareAhead({.packageName = "Deli", .assetName = "shop", .layerType = UILayerType::Top});
     ui->PrepareAhead({.packageName = "Shop", .assetName = "shop"});
     Package::Add("UI/Cart");
     ui->PreparePicturesAhead({"ui://Cart/ground"});
@@ -409,7 +418,7 @@ TEST_F(UIMgrTest, ViewsThatMayOpenArePreparedBetweenFramesPagesFirstAndNotWhileO
     EXPECT_FALSE(isDecoded("Mall")) << "the fair has more to decode";
     for (int frame = 0; frame < 100 && ui->IsPreparingAhead(); ++frame) restOneFrame();
     EXPECT_FALSE(ui->IsPreparingAhead());
-    for (const char* shop : {"Shop", "Mall", "Fair", "Cart"}) EXPECT_TRUE(isDecoded(shop)) << shop;
+    for (const char* shop : {"Shop", "Mall", "Fair", "Cart", "Deli"}) EXPECT_TRUE(isDecoded(shop)) << shop;
 }
 
 TEST_F(UIMgrTest, ANewManagerStartsOnAnEmptyStage) {
