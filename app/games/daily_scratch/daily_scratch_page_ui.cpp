@@ -1,5 +1,7 @@
 #include "app/games/daily_scratch/daily_scratch_page_ui.h"
 
+#include "framework/ui/ui_mgr.h"
+
 #include "app/channel/channel_mgr.h"
 #include "app/engagement/topic_cards/topic_card_global.h"
 #include "app/games/daily_scratch/scratch_component.h"
@@ -53,6 +55,11 @@ void DailyScratchPageUI::OnClose() {
 void DailyScratchPageUI::OnHelp() {
     UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::DailyScratchHelpUI_Open, ctrl->DesignId());
     ChannelMgr::Instance()->SendStatisticEvent("dailyscratch_help");
+}
+
+void DailyScratchPageUICtrl::OnInit() {
+    // The foil, which the card copies to be scratched as soon as the page opens.
+    UIMgr::Instance()->PreparePicturesAhead({"Sprite/scratch/foil"});
 }
 
 void DailyScratchPageUICtrl::OpenUI(const Arg& args) {

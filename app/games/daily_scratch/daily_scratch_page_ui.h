@@ -33,6 +33,7 @@ public:
     /// The argument is the lobby's `Ref<MainItemBean>`.
     void OpenUI(const Arg& args = {}) override;
     void CloseUI(const Arg& args = {}) override;
+    void OnInit() override;
 
     /// The entry's design, or 1 without an entry.
     int DesignId() const;
