@@ -50,6 +50,18 @@ Ref<Texture> Panel() {
     return Texture::Decode(written->EncodePng());
 }
 
+/// Every layer of the list painted whole, back to front, on black: what painting only what shows must equal.
+Bitmap PaintedLayerByLayer(DrawList& list) {
+    Bitmap whole(100, 100, 0xff000000);
+    LayerMaker layers;
+    layers.BeginFrame();
+    for (const DrawCommand& command : list.Sorted()) {
+        const Layer layer = layers.Make(command, command.paint.transform);
+        if (layer.bitmap || layer.method == Layer::Method::Fill) layer.PaintOn(whole, whole.Area());
+    }
+    return whole;
+}
+
 class RendererTest : public EngineTest {
 protected:
     RendererTest() {
@@ -228,15 +240,7 @@ TEST_F(RendererTest, WhatOpaqueLayersCoverIsLeftUnpaintedWithoutChangingAPixel) 
         Renderer painted;
         painted.Draw(list, 100, 100);
         painted.Draw(list, 100, 100);
-        // Every layer painted whole, back to front.
-        Bitmap whole(100, 100, 0xff000000);
-        LayerMaker layers;
-        layers.BeginFrame();
-        for (const DrawCommand& command : list.Sorted()) {
-            const Layer layer = layers.Make(command, command.paint.transform);
-            if (layer.bitmap || layer.method == Layer::Method::Fill) layer.PaintOn(whole, whole.Area());
-        }
-        EXPECT_EQ(LargestDifference(painted.Frame(), whole), 0) << name;
+        EXPECT_EQ(LargestDifference(painted.Frame(), PaintedLayerByLayer(list)), 0) << name;
     }
 }
 
@@ -274,13 +278,7 @@ TEST_F(RendererTest, AStretchedPictureHidesWhatLiesBehindItsOpaqueMiddle) {
         Renderer painted;
         painted.Draw(list, 100, 100);
         EXPECT_EQ(!hidden->DecodingAhead(0), !hides) << name << ": a hidden picture is never decoded";
-
-        Bitmap whole(100, 100, 0xff000000);
-        LayerMaker layers;
-        layers.BeginFrame();
-        for (const DrawCommand& command : list.Sorted())
-            layers.Make(command, command.paint.transform).PaintOn(whole, whole.Area());
-        EXPECT_EQ(LargestDifference(painted.Frame(), whole), 0) << name;
+        EXPECT_EQ(LargestDifference(painted.Frame(), PaintedLayerByLayer(list)), 0) << name;
     }
 }
 
