@@ -2,6 +2,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -287,6 +288,30 @@ double Percentile(std::vector<double> values, double share) {
                            static_cast<size_t>(share * static_cast<double>(values.size())))];
 }
 
+/// While it lives, this thread and the server are held to the processor that this thread is on. A round trip
+/// of well under a millisecond is mostly two wake-ups, and one across processors costs several times one on
+/// the same: left to the scheduler, the best of a few hundred would measure where it happened to put them.
+class SharedProcessor {
+public:
+    explicit SharedProcessor(pid_t server) : server_(server) {
+        sched_getaffinity(0, sizeof all_, &all_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof one, &one);
+        sched_setaffinity(server_, sizeof one, &one);
+    }
+    SharedProcessor(const SharedProcessor&) = delete;
+    ~SharedProcessor() {
+        sched_setaffinity(server_, sizeof all_, &all_);
+        sched_setaffinity(0, sizeof all_, &all_);
+    }
+
+private:
+    const pid_t server_;
+    cpu_set_t all_{};
+};
+
 /// Both this process and the server hold a descriptor for each player.
 void RaiseDescriptorLimit() {
     rlimit limit{};
@@ -313,6 +338,7 @@ std::vector<bench::Figure> LoadServer() {
     std::vector<bench::Figure> figures;
     // The best of many, as elsewhere: what else the machine does only ever adds time.
     const auto heartbeat = [&] {
+        const SharedProcessor together(program.Id());
         figures.push_back({platform::Format("server/heartbeat among {0} idle", players.LoggedIn()),
                            Percentile(players.RoundTrips(200), 0)});
         return figures.back().name;

@@ -27,6 +27,7 @@ public:
     /// Asks it to stop with SIGTERM, and gives the real milliseconds until it has ended, or NAN when it has
     /// not ended within the patience.
     double MillisecondsToStop(std::chrono::seconds patience);
+    pid_t Id() const { return id_; }
 
 private:
     using Clock = std::chrono::steady_clock;
