@@ -175,10 +175,15 @@ void UIMgr::PrepareNext() {
             return ui->phase_ == BaseUI::Phase::Open;
         });
     if (!isResting) return;
-    // Once the pixel cache is full, more would only be decoded to be thrown away.
+    // Once the pixel cache is full, more would only be decoded to be thrown away; but the glyphs of the views
+    // built already take none of its room, and they are most of the work of their text.
     if (PixelCache::Get().Room() < kLeastRoomToPrepare) {
         unpreparedUIs_.clear();
-        surveyedUIs_.clear();
+        if (!surveyedUIs_.empty()) {
+            Display::Get().RenderGlyphsAhead(surveyedUIs_.back().second);
+            surveyedUIs_.pop_back();
+        }
+        return;
     }
     const auto isPrepared = [this](const UIInfo& info) {
         return preparedUIs_.contains({info.packageName, info.assetName});

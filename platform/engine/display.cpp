@@ -54,6 +54,11 @@ std::size_t Display::BytesToDecode(DrawList& list) const {
     return DrawingAhead::BytesToDecode(list, viewport.width, viewport.height);
 }
 
+void Display::RenderGlyphsAhead(DrawList& list) const {
+    const PixelRect viewport = Viewport();
+    DrawingAhead::RenderGlyphs(list, viewport.width, viewport.height);
+}
+
 Ref<Texture> Display::Capture() {
     Renderer renderer;
     renderer.Draw(Collect(), Screen::Width(), Screen::Height());

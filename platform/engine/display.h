@@ -39,6 +39,8 @@ public:
     std::unique_ptr<DrawingAhead> DrawAhead(DrawList& list, bool keepsSizes = true) const;
     /// The bytes of the pictures that drawing `list` in the window's frames would decode.
     std::size_t BytesToDecode(DrawList& list) const;
+    /// Renders the glyphs of the text of `list` as the window's frames would, as `DrawingAhead` says.
+    void RenderGlyphsAhead(DrawList& list) const;
     /// The screen as it is now, at the screen's own resolution.
     Ref<Texture> Capture();
     /// The last drawn frame as it was painted, piece by piece, at the window's resolution. Unless a change

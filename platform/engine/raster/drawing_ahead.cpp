@@ -41,6 +41,12 @@ std::size_t DrawingAhead::BytesToDecode(DrawList& list, int width, int height) {
     return bytes;
 }
 
+void DrawingAhead::RenderGlyphs(DrawList& list, int width, int height) {
+    const Matrix view = ViewOf(list, width, height);
+    for (const DrawCommand& command : list.Sorted())
+        LayerMaker::MakeGlyphs(command, view * command.paint.transform);
+}
+
 std::vector<DrawingAhead::Decoding> DrawingAhead::Undecoded(const std::vector<DrawCommand>& commands,
                                                             const Matrix& view, bool withWork) {
     const LayerMaker layers;

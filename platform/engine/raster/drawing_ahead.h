@@ -31,6 +31,9 @@ public:
 
     /// The bytes of the pictures that drawing the list would decode: what drawing it ahead saves the most of.
     static std::size_t BytesToDecode(DrawList& list, int width, int height);
+    /// Renders at once the glyphs of the list's text, for when the pixel cache has no room for more: they
+    /// take none of it.
+    static void RenderGlyphs(DrawList& list, int width, int height);
 
     bool IsDecoded() const;
     /// Waits for the decoding if it has not ended. Once only.

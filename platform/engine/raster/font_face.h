@@ -47,6 +47,8 @@ public:
 
     /// The glyph at `size` pixels, `spread` pixels fatter all round. Valid until the next call.
     const GlyphMask& Mask(std::uint32_t index, float size, float spread, bool halfPixelRight);
+    /// What the glyphs that it keeps take.
+    std::size_t MaskBytes() const { return maskBytes_; }
 
 private:
     struct Handles;

@@ -374,14 +374,26 @@ Layer LayerMaker::MakeShape(const DrawCommand& command, const Matrix& transform)
     return Placing(KeepIfSteady(key, std::move(shape)), print);
 }
 
-Layer LayerMaker::MakeText(const TextLayout& text, const Matrix& transform) {
-    const auto keyAt = [&](float scale) { return PixelKey::Of(PixelKey::Kind::Text, text.Id(), scale); };
+float LayerMaker::TextScale(const TextLayout& text, const Matrix& transform) {
     const Vec2 lengths = transform.AxisLengths();
     float scale = std::max(lengths.x, lengths.y);
     scale *= std::min(ReductionToFit(text.InkBounds().Size() * scale),
                       kLargestGlyph / (text.Style().size * scale));
     scale = std::round(scale * 1024) / 1024;
-    if (!(scale > 0)) return {};
+    return scale > 0 ? scale : 0;
+}
+
+void LayerMaker::MakeGlyphs(const DrawCommand& command, const Matrix& transform) {
+    if (command.kind != DrawCommand::Kind::Text) return;
+    const float scale = TextScale(*command.text, transform);
+    const std::uint64_t key = PixelKey::Of(PixelKey::Kind::Text, command.text->Id(), scale);
+    if (scale > 0 && !PixelCache::Get().Find(key)) RenderGlyphs(*command.text, scale);
+}
+
+Layer LayerMaker::MakeText(const TextLayout& text, const Matrix& transform) {
+    const auto keyAt = [&](float scale) { return PixelKey::Of(PixelKey::Kind::Text, text.Id(), scale); };
+    float scale = TextScale(text, transform);
+    if (scale == 0) return {};
 
     auto bitmap = PixelCache::Get().Find(keyAt(scale));
     bool provisional = false;

@@ -63,11 +63,15 @@ public:
     /// `commands` under `view` still show them at that size. A screen that stays put after its first
     /// painting is then merely copied when it comes again.
     void KeepWhatStays(const std::vector<DrawCommand>& commands, const Matrix& view);
+    /// For a text command that `Make` would render, the glyphs only, as `RenderGlyphs` says.
+    static void MakeGlyphs(const DrawCommand& command, const Matrix& transform);
 
 private:
     Layer MakePicture(const DrawCommand& command, const Matrix& transform);
     Layer MakeShape(const DrawCommand& command, const Matrix& transform);
     Layer MakeText(const TextLayout& text, const Matrix& transform);
+    /// What text is rendered at under `transform`; 0 for nothing.
+    static float TextScale(const TextLayout& text, const Matrix& transform);
 
     /// Notes the wish, and tells whether the frame before had it too.
     bool IsSteady(std::uint64_t key);

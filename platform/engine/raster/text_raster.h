@@ -13,5 +13,8 @@ inline constexpr float kLargestGlyph = 512;
 PixelRect TextBox(const TextLayout& text, float scale);
 /// Shadow, outline and letters, in a bitmap the size of `TextBox`.
 Bitmap RenderText(const TextLayout& text, float scale);
+/// Renders the glyphs that `RenderText` stamps into their faces' own store, and stamps nothing: far less
+/// memory than the text's bitmap, and most of the work of making it.
+void RenderGlyphs(const TextLayout& text, float scale);
 
 }  // namespace platform

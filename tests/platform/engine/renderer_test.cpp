@@ -7,6 +7,8 @@
 
 #include "platform/engine/font.h"
 #include "platform/engine/random.h"
+#include "platform/engine/raster/drawing_ahead.h"
+#include "platform/engine/raster/font_face.h"
 #include "platform/engine/raster/picture_file.h"
 #include "platform/engine/raster/pixel_cache.h"
 #include "platform/engine/raster/spans.h"
@@ -389,6 +391,25 @@ TEST_F(RendererTest, AStretchedPictureIsKeptOnceItStaysPutAndNotWhileItGrows) {
 
     for (float side = 61; side < 70; ++side) Draw(panel(side));
     EXPECT_EQ(cache.ByteSize(), kept) << "a size that every frame changes is not kept";
+}
+
+TEST_F(RendererTest, GlyphsRenderedAheadAreThoseThatTheTextIsDrawnWith) {
+    // Shadowed and outlined, at the frame's scale, on pens that fall on half pixels.
+    const auto text =
+        Make<TextLayout>("Quick fox 42", TextStyle{.size = 23, .outline = 1.5f, .shadowOffset = {1, 2}});
+    const FontFace& face = *text->Glyphs().front().face;
+    const std::size_t cached = PixelCache::Get().ByteSize();
+    const std::size_t before = face.MaskBytes();
+    list.Reset(kScreen.Size());
+    list.AddText({Matrix::Placement({3.3f, 7}, 0, {1, 1})}, text);
+    DrawingAhead::RenderGlyphs(list, 100, 100);
+    EXPECT_GT(face.MaskBytes(), before);
+    EXPECT_EQ(PixelCache::Get().ByteSize(), cached) << "the text's own pixels wait for its frame";
+
+    const std::size_t rendered = face.MaskBytes();
+    renderer.Draw(list, 100, 100);
+    EXPECT_EQ(face.MaskBytes(), rendered) << "no glyph is rendered again";
+    EXPECT_GT(PixelCache::Get().ByteSize(), cached);
 }
 
 TEST_F(RendererTest, TheCacheKeepsItsBudgetAndDroppedPicturesComeBack) {
