@@ -52,6 +52,16 @@ Ref<Texture> Panel() {
     return Texture::Decode(written->EncodePng());
 }
 
+/// One way of stretching `Panel()`.
+struct Stretching {
+    const char* name;
+    Paint paint;
+    PictureStyle style;
+    /// Whether its opaque middle hides what lies behind it there.
+    bool hides = false;
+    Rect rect{10, 10, 80, 80};
+};
+
 /// Every layer of the list painted whole, back to front, on black: what painting only what shows must equal.
 Bitmap PaintedLayerByLayer(DrawList& list) {
     Bitmap whole(100, 100, 0xff000000);
@@ -248,29 +258,18 @@ TEST_F(RendererTest, WhatOpaqueLayersCoverIsLeftUnpaintedWithoutChangingAPixel) 
 
 TEST_F(RendererTest, AStretchedPictureHidesWhatLiesBehindItsOpaqueMiddle) {
     const Ref<Texture> panel = Panel();
-    const struct {
-        const char* name;
-        Paint paint;
-        Rect rect;
-        PictureStyle style;
-        bool hides;
-    } cases[] = {
-        {"nine-slice", {}, {10, 10, 80, 80}, {.slices = {3, 3, 3, 3}}, true},
+    const Stretching cases[] = {
+        {"nine-slice", {}, {.slices = {3, 3, 3, 3}}, true},
         {"flipped, with borders of their own",
          {},
-         {10, 10, 80, 80},
          {.slices = {4, 2, 2, 4}, .flipX = true, .flipY = true},
          true},
-        {"stretched whole", {Matrix::Scaling({1.5f, 1.5f})}, {5, 5, 55, 55}, {}, true},
-        {"borders that do not fit", {}, {30, 10, 5, 80}, {.slices = {4, 4, 4, 4}}, false},
-        {"seen through",
-         {.tint = Color::White().WithAlpha(0.9f)},
-         {10, 10, 80, 80},
-         {.slices = {3, 3, 3, 3}},
-         false},
+        {"stretched whole", {Matrix::Scaling({1.5f, 1.5f})}, {}, true, {5, 5, 55, 55}},
+        {"borders that do not fit", {}, {.slices = {4, 4, 4, 4}}, false, {30, 10, 5, 80}},
+        {"seen through", {.tint = Color::White().WithAlpha(0.9f)}, {.slices = {3, 3, 3, 3}}},
     };
     int side = 10;
-    for (const auto& [name, paint, rect, style, hides] : cases) {
+    for (const auto& [name, paint, style, hides, rect] : cases) {
         // A picture of its own, which no other case has decoded.
         const Ref<Texture> hidden = Texture::Decode(Texture::Create(side++, 10, kRed)->EncodePng());
         list.Reset(kScreen.Size());
@@ -286,11 +285,7 @@ TEST_F(RendererTest, AStretchedPictureHidesWhatLiesBehindItsOpaqueMiddle) {
 
 TEST_F(RendererTest, APictureStretchedOnTheWayLooksAsItDoesOnceKept) {
     const Ref<Texture> panel = Panel();
-    const struct {
-        const char* name;
-        Paint paint;
-        PictureStyle style;
-    } cases[] = {
+    const Stretching cases[] = {
         {"nine-slice", {}, {.slices = {3, 3, 3, 3}}},
         {"flipped", {}, {.slices = {4, 2, 2, 4}, .flipX = true, .flipY = true}},
         {"stretched whole", {}, {}},
@@ -299,13 +294,13 @@ TEST_F(RendererTest, APictureStretchedOnTheWayLooksAsItDoesOnceKept) {
         {"additive", {.additive = true}, {.slices = {3, 3, 3, 3}}},
     };
     float width = 60;
-    for (const auto& [name, paint, style] : cases) {
+    for (const Stretching& way : cases) {
         // A veil over all that changes, so that the picture is drawn anew in each frame: at a size that is
         // new, then kept, then from what was kept.
         const auto scene = [&](float veil) {
             list.Reset(kScreen.Size());
             list.AddPicture({}, framed, kScreen);
-            list.AddPicture(paint, panel, {7, 9, width, 71}, style);
+            list.AddPicture(way.paint, panel, {7, 9, width, 71}, way.style);
             list.AddShape({}, kScreen, {kRed.WithAlpha(veil)});
         };
         scene(0.25f);
@@ -315,7 +310,7 @@ TEST_F(RendererTest, APictureStretchedOnTheWayLooksAsItDoesOnceKept) {
         renderer.Draw(list, 100, 100);
         scene(0.25f);
         renderer.Draw(list, 100, 100);
-        EXPECT_EQ(LargestDifference(renderer.Frame(), onTheWay), 0) << name;
+        EXPECT_EQ(LargestDifference(renderer.Frame(), onTheWay), 0) << way.name;
         ++width;
     }
 }
