@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/process.h"
 #include "platform/engine/font.h"
 #include "platform/engine/raster/pixel_cache.h"
 #include "platform/engine/raster/text_raster.h"
@@ -12,6 +13,18 @@ namespace platform {
 namespace {
 
 using Method = Layer::Method;
+
+/// By text layout, the scale that it last rested at, or was made at ahead of need: what a view that grows or
+/// shrinks on its way there can borrow meanwhile, whichever of the makers drew it.
+struct RestingTextScales : ProcessWide<RestingTextScales> {
+    static void Note(std::uint64_t text, float scale) {
+        constexpr std::size_t mostTexts = 2048;
+        auto& scales = Get().byText;
+        if (scales.size() > mostTexts) scales.clear();
+        scales[text] = scale;
+    }
+    std::unordered_map<std::uint64_t, float> byText;
+};
 
 /// Nothing is rendered into a larger bitmap; it is made smaller and scaled up instead.
 constexpr float kMostPixels = 4 << 20;
@@ -284,6 +297,7 @@ void Layer::PaintOn(Bitmap& frame, const PixelRect& clip) const {
 }
 
 void LayerMaker::BeginFrame() {
+    wantedTwoBefore_.swap(wantedBefore_);
     wantedBefore_.swap(wanted_);
     wanted_.clear();
     constexpr std::size_t mostTexts = 2048;
@@ -396,16 +410,18 @@ Layer LayerMaker::MakeText(const TextLayout& text, const Matrix& transform) {
     if (scale == 0) return {};
 
     auto bitmap = PixelCache::Get().Find(keyAt(scale));
+    const bool isResting = IsResting(keyAt(scale));
     bool provisional = false;
-    if (!bitmap && !IsSteady(keyAt(scale))) {
-        const auto earlier = textScales_.find(text.Id());
-        if (earlier != textScales_.end() && scale > earlier->second * 0.5f && scale < earlier->second * 1.5f)
-            bitmap = PixelCache::Get().Find(keyAt(earlier->second));
-        provisional = bitmap != nullptr;
-        if (provisional) scale = earlier->second;
+    if (!bitmap && !isResting) {
+        if (const float borrowed = ScaleToBorrow(text, scale); borrowed > 0) {
+            bitmap = PixelCache::Get().Find(keyAt(borrowed));
+            provisional = true;
+            scale = borrowed;
+        }
     }
     if (!bitmap) bitmap = Keep(keyAt(scale), RenderText(text, scale));
     if (!provisional) newTextScales_[text.Id()] = scale;
+    if (!provisional && isResting) RestingTextScales::Note(text.Id(), scale);
 
     // A window's two sides are rounded separately, so its two scales differ by a trifle.
     const auto matches = [scale](float length) { return std::abs(length - scale) < scale * 0.004f; };
@@ -422,9 +438,28 @@ Layer LayerMaker::MakeText(const TextLayout& text, const Matrix& transform) {
     return layer;
 }
 
+float LayerMaker::ScaleToBorrow(const TextLayout& text, float scale) const {
+    const auto offBy = [scale](float other) { return std::abs(std::log(other / scale)); };
+    float nearest = 0;
+    using Scales = const std::unordered_map<std::uint64_t, float>;
+    for (Scales* scales : {&textScales_, static_cast<Scales*>(&RestingTextScales::Get().byText)}) {
+        const auto earlier = scales->find(text.Id());
+        if (earlier == scales->end()) continue;
+        const float other = earlier->second;
+        if (scale <= other * 0.5f || scale >= other * 1.5f || (nearest > 0 && offBy(other) >= offBy(nearest)))
+            continue;
+        if (PixelCache::Get().Find(PixelKey::Of(PixelKey::Kind::Text, text.Id(), other))) nearest = other;
+    }
+    return nearest;
+}
+
 bool LayerMaker::IsSteady(std::uint64_t key) {
     wanted_.insert(key);
     return isAhead_ || wantedBefore_.contains(key);
+}
+
+bool LayerMaker::IsResting(std::uint64_t key) {
+    return IsSteady(key) && (isAhead_ || wantedTwoBefore_.contains(key));
 }
 
 std::shared_ptr<const Bitmap> LayerMaker::KeepIfSteady(std::uint64_t key, Bitmap bitmap) {

@@ -45,7 +45,8 @@ struct Layer {
 };
 
 /// Picks the cheapest way to draw each command. What two frames in a row ask for at the same size is kept
-/// at that size and from then on merely copied; what changes size every frame is scaled on the way.
+/// at that size and from then on merely copied; what changes size every frame is scaled on the way. Text
+/// that changes size borrows, until three frames agree, the nearest size that it was rendered at or rests at.
 class LayerMaker {
 public:
     LayerMaker() = default;
@@ -73,8 +74,15 @@ private:
     /// What text is rendered at under `transform`; 0 for nothing.
     static float TextScale(const TextLayout& text, const Matrix& transform);
 
+    /// Of the scales that the text was rendered at in an earlier frame and last rested at, the nearest one
+    /// that is near enough to borrow and still kept; 0 for none.
+    float ScaleToBorrow(const TextLayout& text, float scale) const;
+
     /// Notes the wish, and tells whether the frame before had it too.
     bool IsSteady(std::uint64_t key);
+    /// Whether the two frames before had it too: an animation that overshoots asks for the scale at its turn
+    /// twice in a row. For text, which has another scale to borrow meanwhile.
+    bool IsResting(std::uint64_t key);
     std::shared_ptr<const Bitmap> KeepIfSteady(std::uint64_t key, Bitmap bitmap);
     std::shared_ptr<const Bitmap> Keep(std::uint64_t key, Bitmap bitmap);
 
@@ -90,6 +98,7 @@ private:
 
     std::unordered_set<std::uint64_t> wanted_;
     std::unordered_set<std::uint64_t> wantedBefore_;
+    std::unordered_set<std::uint64_t> wantedTwoBefore_;
     /// By text layout, the scale that it was last rendered at in an earlier frame, and in this one.
     std::unordered_map<std::uint64_t, float> textScales_;
     std::unordered_map<std::uint64_t, float> newTextScales_;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/engine/font.h"
@@ -200,9 +201,8 @@ TEST_F(RendererTest, FramesPaintedInPiecesEqualFreshOnes) {
             if (kind == 5) list.AddText(paint, Make<TextLayout>("Win", TextStyle{.outline = 2}));
         }
         const int side = round < 150 ? 100 : 73;
-        // The second time settles text whose size has just changed.
-        renderer.Draw(list, side, side);
-        renderer.Draw(list, side, side);
+        // Twice more settles text whose size has just changed.
+        for (int time = 0; time < 3; ++time) renderer.Draw(list, side, side);
         Renderer fresh;
         fresh.Draw(list, side, side);
         ASSERT_LE(LargestDifference(renderer.Frame(), fresh.Frame()), 4) << "round " << round;
@@ -405,6 +405,44 @@ TEST_F(RendererTest, GlyphsRenderedAheadAreThoseThatTheTextIsDrawnWith) {
     renderer.Draw(list, 100, 100);
     EXPECT_EQ(face.MaskBytes(), rendered) << "no glyph is rendered again";
     EXPECT_GT(PixelCache::Get().ByteSize(), cached);
+}
+
+TEST_F(RendererTest, TextOnItsWayToRestBorrowsTheScaleThatItRestsAt) {
+    const auto drawAt = [&](Renderer& drawing, const Ref<TextLayout>& text, float scale) {
+        list.Reset(kScreen.Size());
+        list.AddText({Matrix::Placement({5, 40}, 0, {scale, scale})}, text);
+        drawing.Draw(list, 100, 100);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const Ref<TextLayout>&)> restAtOne;
+    } ways[] = {
+        {"made ahead",
+         [&](const Ref<TextLayout>& text) {
+             list.Reset(kScreen.Size());
+             list.AddText({Matrix::Placement({5, 40}, 0, {1, 1})}, text);
+             DrawingAhead(list, 100, 100, false).Finish();
+         }},
+        // Borrowing until it settles, then shrunk out of sight as a view that closes.
+        {"come to rest",
+         [&](const Ref<TextLayout>& text) {
+             for (const float scale : {0.7f, 1.0f, 1.0f, 1.0f, 0.3f}) drawAt(renderer, text, scale);
+         }},
+    };
+    for (const auto& [name, restAtOne] : ways) {
+        SCOPED_TRACE(name);
+        const auto text = Make<TextLayout>(std::string("Invite friends, ") + name, TextStyle{.outline = 1});
+        restAtOne(text);
+        const std::size_t cached = PixelCache::Get().ByteSize();
+        // Growing as a view opens: the turn of its overshoot comes twice.
+        for (const float scale : {0.7f, 1.05f, 1.08f, 1.08f, 1.03f}) drawAt(renderer, text, scale);
+        EXPECT_EQ(PixelCache::Get().ByteSize(), cached) << "rendered on the way";
+
+        drawAt(renderer, text, 1);
+        Renderer fresh;
+        drawAt(fresh, text, 1);
+        EXPECT_EQ(LargestDifference(renderer.Frame(), fresh.Frame()), 0);
+    }
 }
 
 TEST_F(RendererTest, TheCacheKeepsItsBudgetAndDroppedPicturesComeBack) {
