@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/base/files.h"
 #include "platform/engine/device.h"
 #include "platform/engine/input.h"
@@ -78,7 +81,11 @@ TEST_F(DesktopHostTest, AnAddressGoesToTheDesktopsOpenerAsOneArgumentOrIntoTheLo
     const std::string address = "https://127.0.0.1:9/privacy?a=1;b='2'&c=$(id)";
     Device::SetUrlOpener(opener);
     EXPECT_TRUE(Device::OpenUrl(address));
-    ASSERT_TRUE(StepUntil([&] { return FileExists(heard); }, 5));
+    // The opener is a process of its own, which a busy machine starts in its own time, not the game's.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!FileExists(heard) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(FileExists(heard));
     EXPECT_EQ(ReadFile(heard).value_or(""), "1|" + address);
 
     // A desktop without an opener: the player finds the address in the log.
