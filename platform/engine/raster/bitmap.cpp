@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/raster/spans.h"
 
@@ -12,6 +14,21 @@ namespace platform {
 namespace {
 
 constexpr Pixel kOpaque = 0xff000000;
+
+using Quad = Pixel __attribute__((vector_size(16)));
+constexpr int kQuad = 4;
+
+/// The mean of four pixels, channel by channel and rounded down: of one pixel, or of each of a quad's.
+template <class Pixels>
+Pixels MeanOfFour(Pixels a, Pixels b, Pixels c, Pixels d) {
+    constexpr Pixel pair = 0x00ff00ff;
+    const auto meanOfPair = [&](int shift) {
+        const Pixels sum =
+            (a >> shift & pair) + (b >> shift & pair) + (c >> shift & pair) + (d >> shift & pair);
+        return (sum >> 2 & pair) << shift;
+    };
+    return meanOfPair(0) | meanOfPair(8);
+}
 
 float Unit(float channel) {
     return channel > 0 ? std::min(channel, 1.0f) : 0;
@@ -126,20 +143,32 @@ void Bitmap::SetRgba(const std::uint8_t* rows, int pitch) {
 
 Bitmap Bitmap::Halved() const {
     Bitmap half((width_ + 1) / 2, (height_ + 1) / 2, Unfilled{});
+    // Columns that have a right neighbour, four at a time, then the rest; an odd last column is its own.
+    const int pairs = width_ / 2;
     for (int y = 0; y < half.height_; ++y) {
         const Pixel* upper = Row(2 * y);
         const Pixel* lower = Row(std::min(2 * y + 1, height_ - 1));
         Pixel* to = half.Row(y);
-        for (int x = 0; x < half.width_; ++x) {
-            const int left = 2 * x;
-            const int right = std::min(left + 1, width_ - 1);
-            const auto meanOfPair = [&](int shift) {
-                constexpr Pixel pair = 0x00ff00ff;
-                const Pixel sum = (upper[left] >> shift & pair) + (upper[right] >> shift & pair) +
-                                  (lower[left] >> shift & pair) + (lower[right] >> shift & pair);
-                return (sum >> 2 & pair) << shift;
+        int x = 0;
+        for (; x + kQuad <= pairs; x += kQuad) {
+            const auto evenAndOdd = [x](const Pixel* row) {
+                Quad left;
+                Quad right;
+                std::memcpy(&left, row + 2 * x, sizeof left);
+                std::memcpy(&right, row + 2 * x + kQuad, sizeof right);
+                return std::pair{__builtin_shufflevector(left, right, 0, 2, 4, 6),
+                                 __builtin_shufflevector(left, right, 1, 3, 5, 7)};
             };
-            to[x] = meanOfPair(0) | meanOfPair(8);
+            const auto [upperEven, upperOdd] = evenAndOdd(upper);
+            const auto [lowerEven, lowerOdd] = evenAndOdd(lower);
+            const Quad mean = MeanOfFour(upperEven, upperOdd, lowerEven, lowerOdd);
+            std::memcpy(to + x, &mean, sizeof mean);
+        }
+        for (; x < pairs; ++x)
+            to[x] = MeanOfFour(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+        if (pairs < half.width_) {
+            const int last = width_ - 1;
+            to[pairs] = MeanOfFour(upper[last], upper[last], lower[last], lower[last]);
         }
     }
     half.Survey();

@@ -510,6 +510,32 @@ TEST_F(RendererTest, PackedPixelsAreThoseOfTheirPictureAndComeFirst) {
     EXPECT_EQ(Resources::Load<Texture>("UI/kit/both")->GetPixel(2, 2), kGreen);
 }
 
+TEST_F(RendererTest, AHalvedPictureMixesEachSquareOfFourAndRepeatsItsLastOddRowAndColumn) {
+    for (const auto& [width, height] : {std::pair{1, 1}, {2, 2}, {9, 3}, {16, 5}, {17, 8}, {37, 23}}) {
+        Bitmap picture(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                picture.Row(y)[x] =
+                    static_cast<Pixel>(Random::Range(0, 1 << 16)) << 16 | Random::Range(0, 1 << 16);
+        }
+        const Bitmap halved = picture.Halved();
+        ASSERT_EQ(halved.Area(), (PixelRect{0, 0, (width + 1) / 2, (height + 1) / 2}));
+        for (int y = 0; y < halved.Height(); ++y) {
+            for (int x = 0; x < halved.Width(); ++x) {
+                const auto at = [&](int dx, int dy) {
+                    return picture.Row(std::min(2 * y + dy, height - 1))[std::min(2 * x + dx, width - 1)];
+                };
+                for (const int shift : {0, 8, 16, 24}) {
+                    const Pixel sum = (at(0, 0) >> shift & 255) + (at(1, 0) >> shift & 255) +
+                                      (at(0, 1) >> shift & 255) + (at(1, 1) >> shift & 255);
+                    ASSERT_EQ(halved.Row(y)[x] >> shift & 255, sum / 4)
+                        << width << "x" << height << " at " << x;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RendererTest, PackedHalvingsAreThoseMadeWhileDrawing) {
     // Odd sides, and pixels that differ from each neighbour.
     Bitmap picture(37, 23);
