@@ -235,6 +235,12 @@ PixelRect Layer::OpaqueArea() const {
     return {};
 }
 
+void Layer::PaintOn(Bitmap& frame, std::span<const PixelRect> clips) const {
+    // A stretcher finds where the pixels come from once for all the pieces.
+    if (method == Method::Stretch) return StretchOn(frame, clips);
+    for (const PixelRect& clip : clips) PaintOn(frame, clip);
+}
+
 void Layer::PaintOn(Bitmap& frame, const PixelRect& clip) const {
     const PixelRect area = target.Intersection(clip);
     if (area.IsEmpty()) return;
@@ -256,35 +262,9 @@ void Layer::PaintOn(Bitmap& frame, const PixelRect& clip) const {
             for (int y = part.y; y < part.Bottom(); ++y)
                 CopyRow(frameRow(y), *bitmap, y, part.x, part.Right(), shading);
             break;
-        case Method::Stretch: {
-            const auto stretch = [&](const PixelRect& piece, bool isOpaque) {
-                if (piece.IsEmpty()) return;
-                const PixelRect inTarget{piece.x - target.x, piece.y - target.y, piece.width, piece.height};
-                Stretcher stretcher(*bitmap, across, down, inTarget);
-                std::vector<Pixel> row(isOpaque ? 0 : static_cast<std::size_t>(piece.width));
-                for (int y = inTarget.y; y < inTarget.Bottom(); ++y) {
-                    Pixel* to = frame.Row(target.y + y) + piece.x;
-                    if (isOpaque) {
-                        stretcher.Row(y, to);
-                    } else {
-                        stretcher.Row(y, row.data());
-                        BlendSpan(to, row.data(), piece.width, shading);
-                    }
-                }
-            };
-            // What is opaque hides the frame, so it goes in without blending.
-            const PixelRect core = shading.IsPlain() ? stretchedCore.Intersection(area) : PixelRect{};
-            if (core.IsEmpty()) {
-                stretch(area, false);
-                break;
-            }
-            stretch(core, true);
-            stretch({area.x, area.y, area.width, core.y - area.y}, false);
-            stretch({area.x, core.Bottom(), area.width, area.Bottom() - core.Bottom()}, false);
-            stretch({area.x, core.y, core.x - area.x, core.height}, false);
-            stretch({core.Right(), core.y, area.Right() - core.Right(), core.height}, false);
+        case Method::Stretch:
+            StretchOn(frame, std::span(&clip, 1));
             break;
-        }
         case Method::Sample: {
             Sampler sampler(*bitmap);
             blendRows([&](int y, Pixel* row) {
@@ -293,6 +273,39 @@ void Layer::PaintOn(Bitmap& frame, const PixelRect& clip) const {
             });
             break;
         }
+    }
+}
+
+void Layer::StretchOn(Bitmap& frame, std::span<const PixelRect> clips) const {
+    PixelRect reach;
+    for (const PixelRect& clip : clips) reach = reach.Union(target.Intersection(clip));
+    if (reach.IsEmpty()) return;
+    Stretcher stretcher(*bitmap, across, down,
+                        {reach.x - target.x, reach.y - target.y, reach.width, reach.height});
+    std::vector<Pixel> row;
+    const auto stretch = [&](const PixelRect& piece, bool isOpaque) {
+        if (piece.IsEmpty()) return;
+        row.resize(static_cast<std::size_t>(piece.width));
+        for (int y = piece.y; y < piece.Bottom(); ++y) {
+            Pixel* to = frame.Row(y) + piece.x;
+            stretcher.Row(y - target.y, piece.x - target.x, piece.width, isOpaque ? to : row.data());
+            if (!isOpaque) BlendSpan(to, row.data(), piece.width, shading);
+        }
+    };
+    for (const PixelRect& clip : clips) {
+        const PixelRect area = target.Intersection(clip);
+        if (area.IsEmpty()) continue;
+        // What is opaque hides the frame, so it goes in without blending.
+        const PixelRect core = shading.IsPlain() ? stretchedCore.Intersection(area) : PixelRect{};
+        if (core.IsEmpty()) {
+            stretch(area, false);
+            continue;
+        }
+        stretch(core, true);
+        stretch({area.x, area.y, area.width, core.y - area.y}, false);
+        stretch({area.x, core.Bottom(), area.width, area.Bottom() - core.Bottom()}, false);
+        stretch({area.x, core.y, core.x - area.x, core.height}, false);
+        stretch({core.Right(), core.y, area.Right() - core.Right(), core.height}, false);
     }
 }
 

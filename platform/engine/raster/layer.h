@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -42,6 +43,11 @@ struct Layer {
     /// The pixels of the frame that it hides entirely.
     PixelRect OpaqueArea() const;
     void PaintOn(Bitmap& frame, const PixelRect& clip) const;
+    /// Paints the parts of it within each of `clips`, which do not overlap.
+    void PaintOn(Bitmap& frame, std::span<const PixelRect> clips) const;
+
+private:
+    void StretchOn(Bitmap& frame, std::span<const PixelRect> clips) const;
 };
 
 /// Picks the cheapest way to draw each command. What two frames in a row ask for at the same size is kept

@@ -152,7 +152,7 @@ void Renderer::Repaint(const PixelRect& damage) {
 
     for (const PixelRect& piece : Uncovered(damage, opaque, false)) frame_.Fill(piece, kBackdrop);
     for (auto entry = visible.rbegin(); entry != visible.rend(); ++entry) {
-        for (const PixelRect& piece : entry->second) entry->first.PaintOn(frame_, piece);
+        entry->first.PaintOn(frame_, entry->second);
     }
 }
 

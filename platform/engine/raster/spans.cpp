@@ -190,11 +190,14 @@ PixelRect Stretcher::Within(const Bitmap& source, const AxisStretch& across, con
     return {left, top, right - left, bottom - top};
 }
 
-void Stretcher::Row(int y, Pixel* out) {
+void Stretcher::Row(int y, int x, int width, Pixel* out) {
     const Tap tap = rows_[static_cast<std::size_t>(y - part_.y)];
-    const int left = std::min(firstColumns_.front(), firstColumns_.back());
+    // The columns' taps, with those of the three columns after the last, which the last quad reads.
+    const int* firsts = firstColumns_.data() + (x - part_.x);
+    const std::uint32_t* shares = columnShares_.data() + (x - part_.x);
+    const int left = std::min(firsts[0], firsts[width + kQuad - 2]);
     // Past the second pixel of the last pair, which lies outside the row for the last pixel of the source.
-    const int end = std::max(firstColumns_.front(), firstColumns_.back()) + 2;
+    const int end = std::max(firsts[0], firsts[width + kQuad - 2]) + 2;
     const Pixel* row = source_.Row(tap.first);
     if (tap.share != 0 || end > source_.Width()) {
         const Pixel* upper = row + left;
@@ -203,12 +206,12 @@ void Stretcher::Row(int y, Pixel* out) {
                 [=](int x, int n) { return Mix(Load(upper + x, n), Load(lower + x, n), Spread(tap.share)); });
         row = mixedRow_.data();
     }
-    const auto pair = [row, firsts = firstColumns_.data()](int x) {
+    const auto pair = [row, firsts](int x) {
         std::uint64_t two;
         std::memcpy(&two, row + firsts[x], sizeof two);
         return two;
     };
-    ByQuads(out, part_.width, [pair, shares = columnShares_.data()](int x, int) {
+    ByQuads(out, width, [pair, shares](int x, int) {
         // The two pixels that each column mixes lie side by side.
         const Quad low = Quad(Pairs{pair(x), pair(x + 1)});
         const Quad high = Quad(Pairs{pair(x + 2), pair(x + 3)});

@@ -41,14 +41,17 @@ struct AxisStretch {
     bool flip = false;
 };
 
-/// Smoothly scales a bitmap, row by row and only within `part` of the result.
+/// Smoothly scales a bitmap, row by row and only within `part` of the result. Where a source pixel goes is
+/// found once for all of `part`, so that one stretcher serves every piece of it.
 class Stretcher {
 public:
     Stretcher(const Bitmap& source, const AxisStretch& across, const AxisStretch& down,
               const PixelRect& part);
 
     /// Writes the `part.width` pixels of row `y` of the result.
-    void Row(int y, Pixel* out);
+    void Row(int y, Pixel* out) { Row(y, part_.x, part_.width, out); }
+    /// Writes the `width` pixels of row `y` of the result from column `x` on, all of them within `part`.
+    void Row(int y, int x, int width, Pixel* out);
 
     /// The pixels of the whole result that mix nothing but pixels of `area` of the source: the longest such
     /// run of each axis.

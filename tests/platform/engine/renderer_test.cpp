@@ -296,11 +296,13 @@ TEST_F(RendererTest, APictureStretchedOnTheWayLooksAsItDoesOnceKept) {
     float width = 60;
     for (const Stretching& way : cases) {
         // A veil over all that changes, so that the picture is drawn anew in each frame: at a size that is
-        // new, then kept, then from what was kept.
+        // new, then kept, then from what was kept. Covers in front leave it to be painted in pieces.
         const auto scene = [&](float veil) {
             list.Reset(kScreen.Size());
             list.AddPicture({}, framed, kScreen);
             list.AddPicture(way.paint, panel, {7, 9, width, 71}, way.style);
+            for (const Rect& cover : {Rect{5, 30, 20, 9}, Rect{30, 8, 7, 60}, Rect{40, 75, 50, 3}})
+                list.AddShape({}, cover, {kGreen});
             list.AddShape({}, kScreen, {kRed.WithAlpha(veil)});
         };
         scene(0.25f);
