@@ -313,6 +313,7 @@ void LayerMaker::BeginFrame() {
     wantedTwoBefore_.swap(wantedBefore_);
     wantedBefore_.swap(wanted_);
     wanted_.clear();
+    madeForFrame_.clear();
     constexpr std::size_t mostTexts = 2048;
     if (textScales_.size() > mostTexts) textScales_.clear();
     for (const auto& [text, scale] : newTextScales_) textScales_[text] = scale;
@@ -336,8 +337,19 @@ Layer LayerMaker::MakePicture(const DrawCommand& command, const Matrix& transfor
     if (fit.plain && !print.copies) return Sampling(source(), transform, command.rect);
     if (fit.isWhole) return Placing(texture.Pixels(), print);
     if (auto kept = PixelCache::Get().Find(fit.key)) return Placing(std::move(kept), print);
+    const bool isShownAgain = wanted_.contains(fit.key);
     // A texture that is being written to would leave a scaled copy behind at every pause.
     if (print.copies && fit.corners.AreSharp() && (texture.Version() > 0 || !IsSteady(fit.key))) {
+        // Once the frame has shown it, a whole copy at its size is cheaper than stretching it again.
+        if (isShownAgain && texture.Version() == 0) {
+            std::shared_ptr<const Bitmap>& made = madeForFrame_[fit.key];
+            if (!made) {
+                Bitmap bitmap = MadeAtSize(fit, texture);
+                bitmap.Survey();
+                made = std::make_shared<const Bitmap>(std::move(bitmap));
+            }
+            return Placing(made, print);
+        }
         const auto isNoted = [&](const Unkept& entry) { return entry.key == fit.key; };
         if (texture.Version() == 0 && std::ranges::none_of(unkept_, isNoted))
             unkept_.push_back({fit.key, command, transform});

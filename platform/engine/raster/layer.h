@@ -101,6 +101,8 @@ private:
         Matrix transform;
     };
     std::vector<Unkept> unkept_;
+    /// Made at their size for this frame alone, as it showed them more than once, like the rows of a list.
+    std::unordered_map<std::uint64_t, std::shared_ptr<const Bitmap>> madeForFrame_;
 
     std::unordered_set<std::uint64_t> wanted_;
     std::unordered_set<std::uint64_t> wantedBefore_;

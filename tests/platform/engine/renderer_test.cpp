@@ -317,6 +317,27 @@ TEST_F(RendererTest, APictureStretchedOnTheWayLooksAsItDoesOnceKept) {
     }
 }
 
+TEST_F(RendererTest, APictureShownAgainInOneFrameLooksAsItDoesStretchedOnTheWay) {
+    const Ref<Texture> panel = Panel();
+    const PictureStyle sliced{.slices = {3, 3, 3, 3}};
+    // Rows of a list, at one size; the last apart, partly covered, and seen through.
+    list.Reset(kScreen.Size());
+    list.AddPicture({}, framed, kScreen);
+    for (int row = 0; row < 4; ++row)
+        list.AddPicture({}, panel, {5, 5 + 22.0f * static_cast<float>(row), 70, 20}, sliced);
+    list.AddShape({}, {60, 60, 30, 30}, {kGreen});
+    list.AddPicture({.tint = Color::White().WithAlpha(0.5f)}, panel, {50, 75, 70, 20}, sliced);
+    // Each painted as the first thing that a frame shows.
+    Bitmap apart(100, 100, 0xff000000);
+    for (const DrawCommand& command : list.Sorted()) {
+        LayerMaker alone;
+        alone.BeginFrame();
+        alone.Make(command, command.paint.transform).PaintOn(apart, apart.Area());
+    }
+    renderer.Draw(list, 100, 100);
+    EXPECT_EQ(LargestDifference(renderer.Frame(), apart), 0);
+}
+
 TEST_F(RendererTest, ASpanAlongARowIsSampledAsAnyOther) {
     // Pixels that differ from each neighbour, translucent in places.
     Bitmap picture(13, 5);
