@@ -219,8 +219,15 @@ std::function<std::optional<Bitmap>()> Texture::DecodingAhead(int halvings) cons
         };
 }
 
-void Texture::KeepDecoded(int halvings, Bitmap pixels) const {
-    if (!own_) PixelCache::Get().StoreAhead(KeyOf(std::clamp(halvings, 0, kMostHalvings)), std::move(pixels));
+bool Texture::KeepDecoded(int halvings, Bitmap pixels) const {
+    const std::uint64_t key = KeyOf(std::clamp(halvings, 0, kMostHalvings));
+    if (own_ || PixelCache::Get().Holds(key)) return false;
+    PixelCache::Get().StoreAhead(key, std::move(pixels));
+    return PixelCache::Get().Holds(key);
+}
+
+void Texture::ForgetDecoded(int halvings) const {
+    if (!own_) PixelCache::Get().Forget(KeyOf(std::clamp(halvings, 0, kMostHalvings)));
 }
 
 std::uint64_t Texture::KeyOf(int halvings) const {

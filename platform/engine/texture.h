@@ -70,8 +70,11 @@ public:
     /// What `Pixels` (`halvings` 0) or `Halved` would decode, as work for any thread: it holds copies of all
     /// it reads, and answers nothing for a damaged file. Empty when those pixels are kept already or written.
     std::function<std::optional<Bitmap>()> DecodingAhead(int halvings) const;
-    /// Keeps what that work made, unless the pixel cache would have to drop something for it.
-    void KeepDecoded(int halvings, Bitmap pixels) const;
+    /// Keeps what that work made, unless the pixel cache would have to drop something for it. Tells whether
+    /// it was kept.
+    bool KeepDecoded(int halvings, Bitmap pixels) const;
+    /// Lets the pixel cache go of those pixels.
+    void ForgetDecoded(int halvings) const;
 
 private:
     Bitmap& Writable();

@@ -75,10 +75,12 @@ bool DrawingAhead::IsDecoded() const {
 void DrawingAhead::Finish() {
     if (!decoded_.valid()) return;
     std::vector<std::optional<Bitmap>> decoded = decoded_.get();
+    std::vector<Decoding> kept;
     for (std::size_t i = 0; i < decodings_.size(); ++i) {
-        if (decoded[i]) decodings_[i].texture->KeepDecoded(decodings_[i].halvings, std::move(*decoded[i]));
+        Decoding& decoding = decodings_[i];
+        if (decoded[i] && decoding.texture->KeepDecoded(decoding.halvings, std::move(*decoded[i])))
+            kept.push_back(std::move(decoding));
     }
-    decodings_.clear();
 
     LayerMaker layers(true);
     layers.BeginFrame();
@@ -90,6 +92,18 @@ void DrawingAhead::Finish() {
         if (halvings && command.texture->DecodingAhead(*halvings)) continue;
         layers.Make(command, transform);
     }
+    // A picture that was only decoded to be made at its sizes is not needed again until it is drawn at
+    // another, and its room is better spent on the next view.
+    if (keepsSizes_) {
+        for (const Decoding& decoding : kept) {
+            const auto needs = [&](const DrawCommand& command) {
+                return command.texture && command.texture->Id() == decoding.texture->Id() &&
+                       layers.SourceHalvings(command, view_ * command.paint.transform) == decoding.halvings;
+            };
+            if (std::ranges::none_of(commands_, needs)) decoding.texture->ForgetDecoded(decoding.halvings);
+        }
+    }
+    decodings_.clear();
     commands_.clear();
 }
 

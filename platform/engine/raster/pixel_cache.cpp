@@ -42,6 +42,10 @@ std::shared_ptr<const Bitmap> PixelCache::StoreAhead(std::uint64_t key, Bitmap b
     return entries_.back().bitmap;
 }
 
+void PixelCache::Forget(std::uint64_t key) {
+    if (const auto found = byKey_.find(key); found != byKey_.end()) Drop(found->second);
+}
+
 void PixelCache::MakeRoomForFrames(std::size_t frameBytes) {
     constexpr std::size_t frames = 10;
     budget_ = std::max(budget_, frames * frameBytes);

@@ -56,6 +56,10 @@ public:
     /// For what is made ahead of need, which must not push out what is in use: kept only when there is room
     /// without dropping anything, and behind everything else, so that it is dropped first until it is used.
     std::shared_ptr<const Bitmap> StoreAhead(std::uint64_t key, Bitmap bitmap);
+    /// Whether it holds those pixels, without counting that as a use.
+    bool Holds(std::uint64_t key) const { return byKey_.contains(key); }
+    /// Lets go of pixels that are no longer worth their room.
+    void Forget(std::uint64_t key);
     /// The bytes that can be stored without dropping anything.
     std::size_t Room() const { return budget_ > bytes_ ? budget_ - bytes_ : 0; }
 

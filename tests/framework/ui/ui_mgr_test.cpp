@@ -365,15 +365,15 @@ TEST_F(UIMgrTest, LiftedWidgetsKeepTheirPlaceAndReturnInOrder) {
 
 TEST_F(UIMgrTest, ViewsThatMayOpenArePreparedBetweenFramesPagesFirstAndNotWhileOneCloses) {
     // The fair's picture is the largest, so of the views that are no page it is prepared first. The cart's
-    // is one that a view's code shows.
+    // is one that a view's code shows. Each is drawn as it is, so that what is decoded ahead is kept.
     for (const auto& [shop, side] : {std::pair{"Shop", 40}, {"Mall", 40}, {"Fair", 200}, {"Cart", 40}}) {
         WriteAsset("UI/" + std::string(shop) + "/ground.png",
                    TextOf(Texture::Create(side, side, {0, 1, 0})->EncodePng()));
         WriteAsset("UI/" + std::string(shop) + "/package.xml",
                    "<package id='" + std::string(shop) +
-                       "0000'><picture name='ground' slice='8 8'/>"
+                       "0000'><picture name='ground'/>"
                        "<component name='shop' size='720 1280'><image "
-                       "name='bg' src='ground' box='0 0 * *'/></component>"
+                       "name='bg' src='ground' box='0 0'/></component>"
                        "</package>");
     }
     // The deli shows its picture only in the rows of a list, which a preview fills.
@@ -381,7 +381,7 @@ TEST_F(UIMgrTest, ViewsThatMayOpenArePreparedBetweenFramesPagesFirstAndNotWhileO
     WriteAsset(
         "UI/Deli/package.xml",
         "<package id='Deli0000'><picture name='ground'/>"
-        "<component name='row' size='100 100'><image name='bg' src='ground' box='0 0 * *'/></component>"
+        "<component name='row' size='100 100'><image name='bg' src='ground' box='0 0'/></component>"
         "<component name='shop' size='720 1280'><list name='rows' item='row' box='0 0 * *'/></component>"
         "</package>");
     const auto isDecoded = [](const std::string& shop) {

@@ -106,6 +106,46 @@ TEST_F(DrawingAheadTest, ItsFirstDrawingsReadNoFileAndShowTheSamePixels) {
     }
 }
 
+TEST_F(DrawingAheadTest, LetsGoOfWhatItDecodedOnlyForPicturesThatItMadeAtTheirSizes) {
+    const PictureStyle sliced{.slices = {12, 12, 12, 12}};
+    for (const bool keepsSizes : {true, false}) {
+        // Packed pictures, which come with their halvings.
+        const Ref<Texture> stretched = InFiles(keepsSizes ? "stretched" : "grown")[0];
+        std::vector<std::string> files = paths;
+        const Ref<Texture> asItIs = InFiles(keepsSizes ? "asItIs" : "grownAsItIs")[0];
+        files.insert(files.end(), paths.begin(), paths.end());
+        DrawList list;
+        const auto fill = [&](const Ref<Texture>& only, const Ref<Texture>& also) {
+            list.Reset(kScreen);
+            list.AddPicture({}, only, {10, 70, 180, 100}, sliced);
+            // A fifth of its size, from a halving.
+            list.AddPicture({}, only, {5, 180, 18, 12});
+            list.AddPicture({}, also, {0, 0, 90, 60});
+            list.AddPicture({}, also, {100, 10, 60, 50}, sliced);
+        };
+        fill(stretched, asItIs);
+        DrawingAhead ahead(list, 200, 200, keepsSizes);
+        while (!ahead.IsDecoded()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ahead.Finish();
+        EXPECT_NE(stretched->IsAtHand(0), keepsSizes);
+        EXPECT_NE(stretched->IsAtHand(2), keepsSizes);
+        EXPECT_TRUE(asItIs->IsAtHand(0));
+
+        // Nor does drawing the list read their files.
+        for (const std::string& file : files) std::filesystem::remove(file);
+        Renderer renderer;
+        renderer.Draw(list, 200, 200);
+        const Bitmap drawn = renderer.Frame();
+        fill(inMemory[0], inMemory[0]);
+        Renderer fresh;
+        fresh.Draw(list, 200, 200);
+        for (int y = 0; y < drawn.Height(); ++y) {
+            ASSERT_TRUE(std::equal(drawn.Row(y), drawn.Row(y) + drawn.Width(), fresh.Frame().Row(y)))
+                << keepsSizes << " row " << y;
+        }
+    }
+}
+
 TEST_F(DrawingAheadTest, PushesNothingOutOfAFullCacheAndLeavesOutWhatFindsNoRoom) {
     for (std::uint64_t key = 1; PixelCache::Get().Room() > 512; ++key)
         PixelCache::Get().Store(key, Bitmap(16, std::max<int>(1, PixelCache::Get().Room() / 128)));
