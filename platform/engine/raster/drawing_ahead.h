@@ -13,7 +13,8 @@ namespace platform {
 /// Draws a list before it is needed and paints nothing, so that its first real drawing finds in the pixel
 /// cache its pictures decoded and its stretched pictures, shapes and text made. The pictures are decoded on a
 /// thread of their own, in memory that is then in use already; the rest is made by `Finish`, on the thread
-/// that draws. What the cache has no room for without dropping something is left out.
+/// that draws, which then lets go of what was decoded only to be made at its sizes. What the cache has no
+/// room for without dropping something is left out.
 ///
 ///     DrawingAhead ahead(list, 720, 1280);
 ///     ...  // later frames
