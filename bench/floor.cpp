@@ -1,7 +1,13 @@
+#include "bench/floor.h"
+
 #include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "bench/harness.h"
 
+namespace bench {
 namespace {
 
 constexpr int kWidth = 720;
@@ -19,19 +25,39 @@ SDL_Texture* FullScreenPicture(SDL_Renderer* renderer, Uint32 color, SDL_BlendMo
 }
 
 void DrawTwoPictures(benchmark::State& state) {
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-    SDL_Texture* opaque = FullScreenPicture(renderer, 0xff4a1d9e, SDL_BLENDMODE_NONE);
-    SDL_Texture* translucent = FullScreenPicture(renderer, 0x80ffd23f, SDL_BLENDMODE_BLEND);
-    for ([[maybe_unused]] auto iteration : state) {
-        SDL_RenderCopy(renderer, opaque, nullptr, nullptr);
-        SDL_RenderCopy(renderer, translucent, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(screen);
+    FloorDrawing floor;
+    for ([[maybe_unused]] auto iteration : state) floor.Draw();
 }
 
-const bench::Registration floorCase({bench::kFloor, DrawTwoPictures});
+const Registration floorCase({kFloor, DrawTwoPictures});
 
 }  // namespace
+
+FloorDrawing::FloorDrawing()
+    : screen_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+      renderer_(SDL_CreateSoftwareRenderer(screen_)),
+      opaque_(FullScreenPicture(renderer_, 0xff4a1d9e, SDL_BLENDMODE_NONE)),
+      translucent_(FullScreenPicture(renderer_, 0x80ffd23f, SDL_BLENDMODE_BLEND)) {}
+
+FloorDrawing::~FloorDrawing() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(screen_);
+}
+
+void FloorDrawing::Draw() {
+    SDL_RenderCopy(renderer_, opaque_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, translucent_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+double FloorDrawing::BestMilliseconds(int times) {
+    double best = INFINITY;
+    for (int time = 0; time < times; ++time) {
+        const double start = CpuMilliseconds();
+        Draw();
+        best = std::min(best, CpuMilliseconds() - start);
+    }
+    return best;
+}
+
+}  // namespace bench

@@ -138,7 +138,7 @@ bool PrintRow(const Figure& figure, const std::vector<Figure>& table) {
         std::printf(" not measured\n");
         return false;
     }
-    std::printf(" %9.3f %-3s  %-28s", figure.value, figure.unit.c_str(), figure.baseline.c_str());
+    std::printf(" %9.3f %-6s  %-28s", figure.value, figure.unit.c_str(), figure.baseline.c_str());
     if (baseline == table.end())
         std::printf(" %7s", "");
     else
@@ -164,7 +164,7 @@ bool MeasureAndPrint(const std::string& part) {
     std::vector<Figure> table = RunCases(Select(part));
     std::ranges::copy(surveyed, std::back_inserter(table));
 
-    std::printf("%-48s %9s %-3s  %-28s %7s %6s\n", "case", "figure", "", "baseline", "ratio", "limit");
+    std::printf("%-48s %9s %-6s  %-28s %7s %6s\n", "case", "figure", "", "baseline", "ratio", "limit");
     bool allPass = true;
     for (const Figure& figure : table) allPass &= PrintRow(figure, table);
     return allPass;

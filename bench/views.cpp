@@ -17,6 +17,7 @@
 #include "app/shell/account/preferences_mgr.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/messages.h"
+#include "bench/floor.h"
 #include "bench/running_game.h"
 #include "framework/ui/ui_mgr.h"
 #include "platform/base/files.h"
@@ -181,11 +182,14 @@ void ReturnToLobby(RunningGame& game) {
     runLongFrames();
 }
 
-/// Each view in a game of its own, so that no other has loaded its package or its pictures.
+/// Each view in a game of its own, so that no other has loaded its package or its pictures. The host of a
+/// virtual machine may slow a processor down for a few seconds at a time, so each opening is judged against
+/// the floor drawn right after it.
 std::vector<Figure> TimeOpenings() {
     constexpr int kTries = 3;
-    Figure worstFirst{.baseline = bench::kFloor, .limit = 3};
-    Figure worstLater{.baseline = bench::kFloor, .limit = 2};
+    Figure worstFirst{.limit = 3, .unit = "floors"};
+    Figure worstLater{.limit = 2, .unit = "floors"};
+    bench::FloorDrawing floor;
     for (std::size_t index = 0, count = 1; index < count; ++index) {
         std::string view;
         double first = INFINITY;
@@ -198,12 +202,14 @@ std::vector<Figure> TimeOpenings() {
             count = visits.size();
             view = visits[index].view;
             const double opening = Open(game, visits[index]);
-            first = std::min(first, view == "MainUI" ? game.LobbyMilliseconds() : opening);
+            first = std::min(
+                first, (view == "MainUI" ? game.LobbyMilliseconds() : opening) / floor.BestMilliseconds());
             // The raffle's second opening brings the first one of a pop-up with it.
             for (int again = 0; again < 2; ++again) {
                 ReturnToLobby(game);
                 game.Settle();
-                later = std::min(later, Open(game, visits[index]));
+                const double reopening = Open(game, visits[index]);
+                later = std::min(later, reopening / floor.BestMilliseconds());
             }
         }
         if (first > worstFirst.value) worstFirst.name = "views/worst first opening: " + view;
