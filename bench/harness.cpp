@@ -76,7 +76,7 @@ void Schedule(const Case& entry) {
             run(state);
             platform::TearDownProcess();
         });
-    scheduled->Unit(benchmark::kMillisecond)->Repetitions(5);
+    scheduled->Unit(benchmark::kMillisecond)->Repetitions(7);
     if (entry.iterations > 0)
         scheduled->Iterations(entry.iterations);
     else

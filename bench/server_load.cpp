@@ -288,16 +288,17 @@ double Percentile(std::vector<double> values, double share) {
                            static_cast<size_t>(share * static_cast<double>(values.size())))];
 }
 
-/// While it lives, this thread and the server are held to the processor that this thread is on. A round trip
-/// of well under a millisecond is mostly two wake-ups, and one across processors costs several times one on
-/// the same: left to the scheduler, the best of a few hundred would measure where it happened to put them.
+/// While it lives, this thread and the server are held to one processor. A round trip of well under a
+/// millisecond is mostly two wake-ups, and one across processors costs several times one on the same: left to
+/// the scheduler, the best of a few hundred would measure where it happened to put them. Under a hypervisor
+/// processors differ in speed too, so measurements that are compared share one.
 class SharedProcessor {
 public:
-    explicit SharedProcessor(pid_t server) : server_(server) {
+    SharedProcessor(pid_t server, int processor) : server_(server) {
         sched_getaffinity(0, sizeof all_, &all_);
         cpu_set_t one;
         CPU_ZERO(&one);
-        CPU_SET(sched_getcpu(), &one);
+        CPU_SET(processor, &one);
         sched_setaffinity(0, sizeof one, &one);
         sched_setaffinity(server_, sizeof one, &one);
     }
@@ -337,8 +338,8 @@ std::vector<bench::Figure> LoadServer() {
     Players players(static_cast<uint16_t>(*port));
     std::vector<bench::Figure> figures;
     // The best of many, as elsewhere: what else the machine does only ever adds time.
-    const auto heartbeat = [&] {
-        const SharedProcessor together(program.Id());
+    const auto heartbeat = [&, processor = sched_getcpu()] {
+        const SharedProcessor together(program.Id(), processor);
         figures.push_back({platform::Format("server/heartbeat among {0} idle", players.LoggedIn()),
                            Percentile(players.RoundTrips(200), 0)});
         return figures.back().name;
